@@ -1,0 +1,13 @@
+#pragma once
+// The sprite bank, cut once from SPRITES.DAT, and drawing by name.
+#include <cstdint>
+
+#include "base/colour.h"
+#include "base/short_string.h"
+
+constexpr Colour BoardBackground = 21;
+
+void LoadSprites();
+// Draws the named sprite (exact, case-sensitive name) with its top-left at
+// (x, y); an unknown name draws nothing.
+void DrawSprite(const ShortString& name, int16_t x, int16_t y);

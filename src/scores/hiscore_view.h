@@ -1,0 +1,4 @@
+#pragma once
+// The table screen under the changing TOP 10 letters.
+
+void ShowHiScores();

@@ -1,0 +1,5 @@
+#pragma once
+// The title screen; returns '1' to '5'.
+
+char MainMenu();
+void DrawTitleBlock();  // the tiled border and the block title, rows 0 to 71

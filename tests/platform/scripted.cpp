@@ -1,0 +1,192 @@
+#include "scripted.h"
+
+#include <deque>
+
+#include "platform/console.h"
+#include "platform/halt.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "platform/timer.h"
+
+uint8_t Screen[ScreenBytes];
+
+namespace scripted {
+namespace {
+
+struct ScriptedKey {
+  int64_t atMs;
+  uint8_t code;
+};
+
+struct State {
+  std::deque<ScriptedKey> keys;
+  std::function<void()> feeder;
+  int emptyPolls = 0;
+  int64_t nowMs = 0;
+  int64_t timeOfDayBaseMs = 12LL * 3600 * 1000;
+  std::vector<int32_t> delays;
+  std::vector<ToneEvent> tones;
+  bool sounding = false;
+  std::vector<ConsoleRun> console;
+  int clears = 0;
+  int foreground = 7, background = 0;
+  bool blink = false;
+  bool graphicsAvailable = true;
+  uint8_t mode = TextMode;
+  int modeChanges = 0;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+bool KeyReadable() {
+  State& s = S();
+  if (s.keys.empty() && s.feeder) s.feeder();
+  return !s.keys.empty() && s.keys.front().atMs <= s.nowMs;
+}
+
+}  // namespace
+
+void Reset() {
+  S() = State();
+  for (auto& pixel : Screen) pixel = 0;
+}
+
+void PushKey(uint8_t code) { S().keys.push_back({0, code}); }
+void PushKeys(const std::string& bytes) {
+  for (char c : bytes) PushKey(static_cast<uint8_t>(c));
+}
+void PushExtended(uint8_t scanCode) {
+  PushKey(0);
+  PushKey(scanCode);
+}
+void PushKeyAt(int64_t atMs, uint8_t code) { S().keys.push_back({atMs, code}); }
+size_t KeysLeft() { return S().keys.size(); }
+void SetKeyFeeder(std::function<void()> feeder) { S().feeder = std::move(feeder); }
+
+int64_t NowMs() { return S().nowMs; }
+void SetTimeOfDayBaseMs(int64_t msSinceMidnight) { S().timeOfDayBaseMs = msSinceMidnight; }
+const std::vector<int32_t>& DelayLog() { return S().delays; }
+void ClearDelayLog() { S().delays.clear(); }
+
+const std::vector<ToneEvent>& ToneLog() { return S().tones; }
+void ClearToneLog() { S().tones.clear(); }
+bool SpeakerSounding() { return S().sounding; }
+
+const std::vector<ConsoleRun>& ConsoleLog() { return S().console; }
+std::string ConsoleText() {
+  std::string text;
+  for (const auto& run : S().console) text += run.text;
+  return text;
+}
+int ConsoleClears() { return S().clears; }
+void ClearConsoleLog() {
+  S().console.clear();
+  S().clears = 0;
+}
+
+void SetGraphicsAvailable(bool available) { S().graphicsAvailable = available; }
+int VideoModeChanges() { return S().modeChanges; }
+
+}  // namespace scripted
+
+using scripted::S;
+
+// --- the platform services, scripted ---
+
+void SetVideoMode(uint8_t mode) {
+  auto& s = S();
+  s.modeChanges++;
+  if (mode == GraphicsMode) {
+    if (s.graphicsAvailable) s.mode = GraphicsMode;
+  } else if (mode == TextMode) {
+    if (s.mode == GraphicsMode) ConsoleClear();
+    s.mode = TextMode;
+  }
+}
+uint8_t CurrentVideoMode() { return S().mode; }
+
+void ConsoleClear() { S().clears++; }
+void ConsoleWrite(const ShortString& text) {
+  auto& s = S();
+  if (text.Empty()) return;
+  s.console.push_back({std::string(text.CStr(), text.Length()), s.foreground, s.background, s.blink});
+}
+void ConsoleEndLine() {
+  auto& s = S();
+  s.console.push_back({"\n", s.foreground, s.background, s.blink});
+}
+void ConsoleForeground(int colour) {
+  auto& s = S();
+  s.blink = colour >= 16;
+  s.foreground = colour & 15;
+}
+void ConsoleBackground(int colour) { S().background = colour & 7; }
+void ConsoleNormalColours() {
+  auto& s = S();
+  s.foreground = 7;
+  s.background = 0;
+  s.blink = false;
+}
+
+uint8_t ReadKey() {
+  auto& s = S();
+  if (s.keys.empty() && s.feeder) s.feeder();
+  if (s.keys.empty()) throw scripted::OutOfKeys{};
+  ScriptedKey key = s.keys.front();
+  s.keys.pop_front();
+  if (key.atMs > s.nowMs) s.nowMs = key.atMs;  // a blocking read waits for it
+  s.emptyPolls = 0;
+  return key.code;
+}
+
+bool KeyPressed() {
+  auto& s = S();
+  if (scripted::KeyReadable()) {
+    s.emptyPolls = 0;
+    return true;
+  }
+  // A loop that only polls is waiting for a key: after a while let the
+  // clock run on to the next scripted key, and give up when there is none.
+  if (++s.emptyPolls >= 1000) {
+    s.emptyPolls = 0;
+    if (s.keys.empty()) throw scripted::OutOfKeys{};
+    s.nowMs = s.keys.front().atMs;
+  }
+  return false;
+}
+
+void Delay(int32_t milliseconds) {
+  auto& s = S();
+  s.delays.push_back(milliseconds);
+  s.emptyPolls = 0;
+  if (milliseconds > 0) s.nowMs += milliseconds;
+}
+
+TimeOfDay GetTimeOfDay() {
+  // The PC clock counts 1193182 / 65536 ticks a second.
+  int64_t ms = S().timeOfDayBaseMs + S().nowMs;
+  int64_t ticks = ms * 1193182 / (65536LL * 1000);
+  int64_t shown = ticks * 65536LL * 1000 / 1193182;
+  TimeOfDay t;
+  t.hours = static_cast<uint8_t>(shown / 3600000 % 24);
+  t.minutes = static_cast<uint8_t>(shown / 60000 % 60);
+  t.seconds = static_cast<uint8_t>(shown / 1000 % 60);
+  t.hundredths = static_cast<uint8_t>(shown / 10 % 100);
+  return t;
+}
+
+void SpeakerTone(uint16_t frequency) {
+  auto& s = S();
+  s.tones.push_back({s.nowMs, frequency});
+  s.sounding = true;
+}
+void SpeakerOff() {
+  auto& s = S();
+  s.tones.push_back({s.nowMs, 0});
+  s.sounding = false;
+}
+
+void Halt(int exitCode) { throw scripted::HaltCalled{exitCode}; }
