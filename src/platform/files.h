@@ -26,8 +26,8 @@ struct TextFile {
   int32_t bufferFill = 0;
   int32_t bufferPos = 0;
   uint8_t buffer[512] = {};
-  char target[256] = {};    // the name a written file will take when closed
-  char temporary[256] = {}; // where it is written until then, if named
+  char target[256] = {};    // the name a written file takes when it is closed
+  char temporary[256] = {}; // its temporary name, empty while the file has none
 };
 
 // Opens for reading. False when the file cannot be opened.
@@ -45,3 +45,8 @@ void WriteTextLineEnd(TextFile& file);  // CR LF
 
 // Closes either kind; a written file then replaces the old one whole.
 void CloseText(TextFile& file);
+
+// Removes the temporary of a file still being written, so that an
+// interrupted program leaves the old file as it was and nothing else.
+// Safe to call from a signal handler.
+void DiscardUnfinishedWrites();

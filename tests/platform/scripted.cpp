@@ -11,12 +11,13 @@
 uint8_t Screen[ScreenBytes];
 
 namespace scripted {
-namespace {
 
 struct ScriptedKey {
   int64_t atMs;
   uint8_t code;
 };
+
+namespace {
 
 struct State {
   std::deque<ScriptedKey> keys;
@@ -93,6 +94,7 @@ int VideoModeChanges() { return S().modeChanges; }
 }  // namespace scripted
 
 using scripted::S;
+using scripted::ScriptedKey;
 
 // --- the platform services, scripted ---
 

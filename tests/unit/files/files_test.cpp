@@ -1,0 +1,200 @@
+// The files service: name matching, the text reading rule, whole-file
+// replacement and its failures.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "scripted.h"
+#include "temp_dir.h"
+
+namespace {
+
+std::vector<std::string> ReadLines(const char* name, int count) {
+  TextFile file;
+  EXPECT_TRUE(OpenTextRead(file, name));
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) {
+    ShortString line = ReadTextLine(file);
+    lines.emplace_back(line.CStr(), line.Length());
+  }
+  CloseText(file);
+  return lines;
+}
+
+void WriteLines(const char* name, const std::vector<std::string>& lines) {
+  TextFile file;
+  ASSERT_TRUE(CreateText(file, name));
+  for (const auto& line : lines) {
+    WriteText(file, ShortString(line.c_str()));
+    WriteTextLineEnd(file);
+  }
+  CloseText(file);
+}
+
+struct LineCase {
+  const char* what;
+  std::string content;
+  std::vector<std::string> lines;  // what successive reads give
+};
+
+TEST(TextReading, FollowsTheLineRules) {
+  const std::string longLine(300, 'x');
+  // 84 short lines and 7 bytes fill 511 bytes, so the CR of the next line
+  // end is the last byte of the first buffer read and its LF the first of the next.
+  std::string boundary;
+  std::vector<std::string> boundaryLines(84, "line");
+  for (int i = 0; i < 84; ++i) boundary += "line\r\n";
+  boundary += "bbbbbbb\r\nnext\r\n";
+  boundaryLines.insert(boundaryLines.end(), {"bbbbbbb", "next", ""});
+
+  const std::vector<LineCase> cases = {
+      {"CR LF", "one\r\ntwo\r\n", {"one", "two", "", ""}},
+      {"lone CR", "one\rtwo", {"one", "two", ""}},
+      {"lone LF is content", "one\ntwo\r\n", {"one\ntwo", ""}},
+      {"LF LF after CR", "a\r\n\nb", {"a", "\nb", ""}},
+      {"byte 26 ends content", "one\r\nt\x1awo\r\nthree\r\n", {"one", "t", "", ""}},
+      {"byte 26 right after CR", "one\r\x1a\nmore", {"one", "", ""}},
+      {"empty file", "", {"", ""}},
+      {"long line cut at 255", longLine + "\r\nshort\r\n", {std::string(255, 'x'), "short", ""}},
+      {"CR LF across the buffer edge", boundary, boundaryLines},
+  };
+  for (const auto& c : cases) {
+    scripted::TempDir dir;
+    dir.Write("t.txt", c.content);
+    EXPECT_EQ(ReadLines("t.txt", static_cast<int>(c.lines.size())), c.lines) << c.what;
+  }
+}
+
+TEST(FileNames, AreMatchedWithoutRegardToCase) {
+  scripted::TempDir dir;
+  dir.Write("Top 10.DAT", "line\r\n");
+  EXPECT_EQ(ReadLines("top 10.dat", 1), std::vector<std::string>{"line"});
+
+  uint8_t buffer[16];
+  int32_t size = 0;
+  dir.Write("SPRITES.dat", "abc");
+  ASSERT_TRUE(LoadByteFile("SPRITES.DAT", buffer, sizeof buffer, size));
+  EXPECT_EQ(size, 3);
+}
+
+TEST(FileNames, PreferAnExactMatch) {
+  scripted::TempDir dir;
+  dir.Write("speed.dat", "exact");
+  dir.Write("SPEED.DAT", "other");
+  EXPECT_EQ(ReadLines("speed.dat", 1), std::vector<std::string>{"exact"});
+}
+
+TEST(Opening, FailsForWhatCannotBeRead) {
+  scripted::TempDir dir;
+  TextFile file;
+  uint8_t buffer[4];
+  int32_t size = 0;
+  EXPECT_FALSE(OpenTextRead(file, "missing.dat"));
+  EXPECT_FALSE(LoadByteFile("missing.dat", buffer, sizeof buffer, size));
+
+  ASSERT_EQ(mkdir("folder.dat", 0755), 0);
+  EXPECT_FALSE(OpenTextRead(file, "folder.dat"));
+  EXPECT_FALSE(LoadByteFile("FOLDER.DAT", buffer, sizeof buffer, size));
+
+  dir.Write("secret.dat", "x");
+  ASSERT_EQ(chmod("secret.dat", 0), 0);  // refused even to root
+  EXPECT_FALSE(OpenTextRead(file, "secret.dat"));
+}
+
+TEST(ByteFiles, ReadAtMostTheCapacity) {
+  scripted::TempDir dir;
+  dir.Write("grid.dat", std::string("\x01\x02\x03\x04\x05", 5));
+  uint8_t buffer[3] = {};
+  int32_t size = 0;
+  ASSERT_TRUE(LoadByteFile("grid.dat", buffer, sizeof buffer, size));
+  EXPECT_EQ(size, 3);
+  EXPECT_EQ(buffer[2], 3);
+}
+
+TEST(Writing, ReplacesTheFileWholeUnderTheNameFound) {
+  scripted::TempDir dir;
+  dir.Write("TOP 10.DAT", std::string(400, 'o'));
+  WriteLines("top 10.dat", {"new one", "new two"});
+  EXPECT_EQ(dir.List(), "TOP 10.DAT\n");
+  EXPECT_EQ(dir.Read("TOP 10.DAT"), "new one\r\nnew two\r\n");
+}
+
+TEST(Writing, ANewFileTakesTheNameAskedFor) {
+  scripted::TempDir dir;
+  TextFile file;
+  ASSERT_TRUE(CreateText(file, "speed.dat"));
+  WriteText(file, "170");
+  EXPECT_EQ(dir.List(), "") << "nothing is visible before the close";
+  CloseText(file);
+  EXPECT_EQ(dir.List(), "speed.dat\n");
+  EXPECT_EQ(dir.Read("speed.dat"), "170");
+}
+
+TEST(Writing, LongContentCrossesTheBuffer) {
+  scripted::TempDir dir;
+  std::vector<std::string> lines(40, std::string(100, 'z'));
+  WriteLines("big.txt", lines);
+  EXPECT_EQ(dir.Read("big.txt").size(), 40u * 102u);
+}
+
+TEST(Writing, CannotCreateOverAReadOnlyFileOrAFolder) {
+  scripted::TempDir dir;
+  TextFile file;
+  dir.Write("top 10.dat", "keep me");
+  ASSERT_EQ(chmod("top 10.dat", 0444), 0);
+  EXPECT_FALSE(CreateText(file, "TOP 10.DAT"));
+  EXPECT_EQ(dir.Read("top 10.dat"), "keep me");
+
+  ASSERT_EQ(mkdir("SPEED.DAT", 0755), 0);
+  EXPECT_FALSE(CreateText(file, "speed.dat"));
+  EXPECT_EQ(dir.List(), "SPEED.DAT\ntop 10.dat\n") << "no temporary left behind";
+}
+
+TEST(Writing, CannotCreateInAFolderThatRefusesIt) {
+  scripted::TempDir dir;
+  ASSERT_EQ(mkdir("locked", 0555), 0);
+  ASSERT_EQ(chdir("locked"), 0);
+  TextFile file;
+  // Root may still write there; then the write must simply work.
+  if (CreateText(file, "speed.dat")) {
+    WriteText(file, "1");
+    CloseText(file);
+    EXPECT_EQ(dir.Read("locked/speed.dat"), "1");
+  } else {
+    EXPECT_EQ(dir.List(), "locked\n");
+  }
+  ASSERT_EQ(chdir(".."), 0);
+}
+
+TEST(Writing, AFailedWriteStopsWithError101AndKeepsTheOldFile) {
+  scripted::TempDir dir;
+  scripted::Reset();
+  dir.Write("top 10.dat", "old table\r\n");
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit = {64, 64};  // a disk that fills up after 64 bytes
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+  TextFile file;
+  ASSERT_TRUE(CreateText(file, "top 10.dat"));
+  int exitCode = -1;
+  try {
+    for (int i = 0; i < 20; ++i) {
+      WriteText(file, "0123456789abcdef");
+      WriteTextLineEnd(file);
+    }
+    CloseText(file);
+  } catch (const scripted::HaltCalled& halt) {
+    exitCode = halt.exitCode;
+  }
+  EXPECT_EQ(exitCode, WriteFailed);
+  EXPECT_EQ(dir.Read("top 10.dat"), "old table\r\n");
+  EXPECT_EQ(dir.List(), "top 10.dat\n");
+}
+
+}  // namespace
