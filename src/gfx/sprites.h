@@ -7,6 +7,11 @@
 
 constexpr Colour BoardBackground = 21;
 
+// Every sheet sprite's image, width x height bytes row by row, one after
+// the other in the order of SheetSprites. All 0 until LoadSprites.
+constexpr int SpriteBankBytes = 9248;
+extern uint8_t SpriteBank[SpriteBankBytes];
+
 void LoadSprites();
 // Draws the named sprite (exact, case-sensitive name) with its top-left at
 // (x, y); an unknown name draws nothing.

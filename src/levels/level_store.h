@@ -23,6 +23,11 @@ extern LevelMap LevelMaps[LevelCount];
 constexpr int LevelFileColumn(int level, int column) { return column + 34 * ((level - 1) % 7); }
 constexpr int LevelFileRow(int level, int row) { return row + 26 * ((level - 1) / 7); }
 
+// The map of level 1 to 14. Any other number is a programming fault: it
+// goes back to text mode, says "Level error: level N does not exist." and
+// ends the program with 1.
+const LevelMap& LevelMapOf(uint8_t level);
+
 // Fills LevelMaps from LEVELS.DAT. A level without a start cell for
 // either worm is reported on the console and ends the program with 1.
 void LoadLevels();

@@ -1,0 +1,52 @@
+#include "gfx/grid_files.h"
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/halt.h"
+
+namespace {
+
+// A signed 16-bit offset reaches byte 32,767 at most, so nothing past this
+// is ever needed.
+constexpr int32_t GridCapacity = 32768;
+// The game reads two grid files; a few more slots cost little.
+constexpr int GridSlotCount = 4;
+
+struct GridSlot {
+  bool loaded;
+  ShortString name;  // as the caller passed it
+  int32_t size;      // bytes read, at most GridCapacity
+  uint8_t bytes[GridCapacity];
+};
+
+GridSlot slots[GridSlotCount];
+int nextSlot = 0;
+
+// The slot holding the named file, loading it on first use.
+const GridSlot& SlotFor(const ShortString& fileName) {
+  for (const GridSlot& slot : slots)
+    if (slot.loaded && slot.name == fileName) return slot;
+  // Slots fill in turn; a name beyond them takes the oldest one over.
+  GridSlot& slot = slots[nextSlot];
+  nextSlot = (nextSlot + 1) % GridSlotCount;
+  slot.loaded = false;
+  if (!LoadByteFile(fileName.CStr(), slot.bytes, GridCapacity, slot.size)) {
+    ConsoleWrite(ShortString(" File error: ") + fileName);
+    ConsoleEndLine();
+    Halt(1);
+  }
+  slot.name = fileName;
+  slot.loaded = true;
+  return slot;
+}
+
+}  // namespace
+
+uint8_t ReadGridByte(const ShortString& fileName, int16_t x, int16_t y) {
+  const GridSlot& slot = SlotFor(fileName);
+  // 16-bit arithmetic like the original; an offset that wraps negative
+  // lies before the file.
+  int16_t offset = static_cast<int16_t>(x + GridStride * y);
+  if (offset < 0 || offset >= slot.size) RuntimeError(ReadBeyondEnd);
+  return slot.bytes[offset];
+}

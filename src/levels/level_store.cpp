@@ -1,0 +1,51 @@
+#include "levels/level_store.h"
+
+#include "base/short_string.h"
+#include "gfx/grid_files.h"
+#include "gfx/pixels.h"
+#include "platform/console.h"
+#include "platform/halt.h"
+
+LevelMap LevelMaps[LevelCount];
+
+namespace {
+
+bool HoldsCode(const LevelMap& map, uint8_t code) {
+  for (uint8_t cell : map.cells)
+    if (cell == code) return true;
+  return false;
+}
+
+// Still on the "Calculating Levels..." line, hence the leading blank.
+[[noreturn]] void MissingStartCell(int level, const char* worm) {
+  ConsoleWrite(ShortString(" Level error: level ") + DecimalText(level) + " has no start cell for worm " +
+               worm + ".");
+  ConsoleEndLine();
+  Halt(1);
+}
+
+}  // namespace
+
+const LevelMap& LevelMapOf(uint8_t level) {
+  if (level < 1 || level > LevelCount) {
+    SetTextMode();
+    ConsoleWrite(ShortString("Level error: level ") + DecimalText(level) + " does not exist.");
+    ConsoleEndLine();
+    Halt(1);
+  }
+  return LevelMaps[level - 1];
+}
+
+void LoadLevels() {
+  for (int r = 0; r < BoardRows; ++r)
+    for (int c = 0; c < BoardColumns; ++c)
+      for (int k = 1; k <= LevelCount; ++k)
+        LevelMaps[k - 1].cells[c + BoardColumns * r] =
+            ReadGridByte("LEVELS.DAT", static_cast<int16_t>(LevelFileColumn(k, c)),
+                         static_cast<int16_t>(LevelFileRow(k, r)));
+  // The worms are laid out from these cells; a map without them cannot be played.
+  for (int k = 1; k <= LevelCount; ++k) {
+    if (!HoldsCode(LevelMaps[k - 1], CellStartOne)) MissingStartCell(k, "one");
+    if (!HoldsCode(LevelMaps[k - 1], CellStartTwo)) MissingStartCell(k, "two");
+  }
+}
