@@ -1,0 +1,52 @@
+#include "engine/solo_level.h"
+
+#include "engine/controls.h"
+#include "engine/items.h"
+#include "engine/screen_area.h"
+#include "engine/worm_drawing.h"
+#include "engine/worm_step.h"
+#include "gfx/pixels.h"
+#include "gfx/sprites.h"
+#include "levels/level_drawing.h"
+#include "platform/keyboard.h"
+#include "platform/timer.h"
+
+void GetReady() {
+  static ScreenArea under;
+  SaveScreenArea(under, 80, 89, 107, 34);
+  DrawSprite("getready", 80, 89);
+  while (ReadKey() != ' ') {
+  }
+  RestoreScreenArea(under);
+}
+
+void PlaySoloLevel(uint8_t level, uint8_t& lives, int32_t& score, uint8_t character, Seat seat) {
+  WormOne.Character = character;
+  WormOne.Lives = lives;
+  WormOne.Score = score;
+  WallSprite = PickWallSprite();
+  const Colour colour = CharacterColour(character);
+  do {
+    ItemsEaten = 0;
+    WormOne.LivesAtStart = WormOne.Lives;
+    ClearScreen(0);
+    DrawLevel(level, WallSprite);
+    DrawPanelBlock(PanelTopOne, colour, WormOne);
+    PlaceWormAtStart(WormOne, level, seat);
+    DrawWorm(WormOne);
+    GetReady();
+    PlaceItem();
+    do {
+      // A delay of 0 or less returns at once but still lets the window breathe.
+      Delay(StepDelay);
+      WormOne.TurnTaken = 0;
+      if (seat == Seat::PlayerOne)
+        PollArrowKeys();
+      else
+        PollLetterKeys();
+      StepSolo(colour, seat);
+    } while (WormOne.Lives >= WormOne.LivesAtStart && ItemsEaten < 10);
+  } while (WormOne.Lives != 0 && ItemsEaten < 10);
+  lives = WormOne.Lives;
+  score = WormOne.Score;
+}
