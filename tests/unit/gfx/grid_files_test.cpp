@@ -1,0 +1,117 @@
+#include "gfx/grid_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scripted.h"
+#include "surface.h"
+#include "temp_dir.h"
+
+namespace {
+
+// A byte that differs between neighbouring columns and rows.
+uint8_t Pattern(int offset) { return static_cast<uint8_t>(offset % 251); }
+
+std::string PatternFile(int size) {
+  std::string bytes;
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>(Pattern(i));
+  return bytes;
+}
+
+// The exit code ReadGridByte ended the program with, or -1 if it returned.
+int ExitCodeOfRead(const char* name, int16_t x, int16_t y) {
+  try {
+    ReadGridByte(name, x, y);
+  } catch (const scripted::HaltCalled& halt) {
+    return halt.exitCode;
+  }
+  return -1;
+}
+
+class GridFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { scripted::Reset(); }
+  scripted::TempDir dir;
+};
+
+TEST_F(GridFilesTest, ByteAtColumnAndRowIsAtOffsetXPlus249Y) {
+  dir.Write("LEVELS.DAT", PatternFile(32768));
+  struct Case {
+    int16_t x, y;
+    int offset;
+  };
+  const Case cases[] = {
+      {0, 0, 0},       {1, 0, 1},         {248, 0, 248},        {0, 1, 249}, {249, 0, 249},  // no stride check
+      {5, 3, 752}, {182, 104, 26078}, {236, 50, 12686}, {148, 131, 32767},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadGridByte("LEVELS.DAT", c.x, c.y), Pattern(c.offset)) << "(" << c.x << ", " << c.y << ")";
+}
+
+TEST_F(GridFilesTest, MissingFileIsReportedWithTheNameAsPassedAndEndsWithOne) {
+  EXPECT_EQ(ExitCodeOfRead("SPRITES.DAT", 0, 0), 1);
+  EXPECT_EQ(scripted::ConsoleText(), " File error: SPRITES.DAT\n");
+}
+
+TEST_F(GridFilesTest, NameIsFoundWithoutRegardToCase) {
+  dir.Write("levels.dat", PatternFile(300));
+  EXPECT_EQ(ReadGridByte("LEVELS.DAT", 3, 1), Pattern(252));
+}
+
+TEST_F(GridFilesTest, ReadsBeyondTheEndEndWithOneHundred) {
+  struct Case {
+    int size;
+    int16_t x, y;
+  };
+  const Case cases[] = {
+      {0, 0, 0},        // an empty file fails on its first byte
+      {1, 1, 0},
+      {249, 0, 1},
+      {26078, 182, 104},  // one short of the sprite sheet's last byte
+      {12686, 236, 50},   // one short of the level file's last byte
+      {32768, -1, 0},     // before the start
+      {32768, 0, 132},    // 249 * 132 wraps to a negative 16-bit offset
+      {40000, 149, 131},  // 32768 wraps too, however long the file is
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << " bytes, (" << c.x << ", " << c.y << ")");
+    scripted::Reset();
+    // A name of its own each, since a file is read once.
+    std::string name = "GRID" + std::to_string(index++) + ".DAT";
+    dir.Write(name, PatternFile(c.size));
+    EXPECT_EQ(ExitCodeOfRead(name.c_str(), c.x, c.y), 100);
+    EXPECT_EQ(scripted::ConsoleText(), "");
+  }
+}
+
+TEST_F(GridFilesTest, LastByteOfAFileIsReadable) {
+  const int sizes[] = {1, 249, 12687, 26079, 32768, 40000};
+  for (int size : sizes) {
+    std::string name = "G" + std::to_string(size) + ".DAT";
+    dir.Write(name, PatternFile(size));
+    int last = size < 32768 ? size - 1 : 32767;
+    EXPECT_EQ(ReadGridByte(name.c_str(), static_cast<int16_t>(last % 249), static_cast<int16_t>(last / 249)),
+              Pattern(last))
+        << size;
+  }
+}
+
+TEST_F(GridFilesTest, FilesReadInTurnKeepTheirOwnBytes) {
+  // More names than the reader keeps at once, read round and round.
+  const int fileCount = 7;
+  for (int f = 0; f < fileCount; ++f) dir.Write("F" + std::to_string(f) + ".DAT", std::string(500, char('a' + f)));
+  for (int pass = 0; pass < 3; ++pass)
+    for (int f = 0; f < fileCount; ++f) {
+      std::string name = "F" + std::to_string(f) + ".DAT";
+      EXPECT_EQ(ReadGridByte(name.c_str(), static_cast<int16_t>(pass), 1), 'a' + f) << name;
+    }
+  // Then back and forth between two of them, as the game's loaders never do.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(ReadGridByte("F0.DAT", 0, 0), 'a');
+    EXPECT_EQ(ReadGridByte("F6.DAT", 0, 0), 'g');
+  }
+}
+
+}  // namespace
