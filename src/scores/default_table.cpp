@@ -1,0 +1,21 @@
+#include "scores/default_table.h"
+
+#include "platform/files.h"
+
+// Names cycle through the three worms, scores fall by 20000 from 200000.
+const char* const DefaultHiScores[HiScoreLines] = {
+    "TRACY   00200000", "BOBBY   00180000", "LOUIS   00160000", "TRACY   00140000",
+    "BOBBY   00120000", "LOUIS   00100000", "TRACY   00080000", "BOBBY   00060000",
+    "LOUIS   00040000", "TRACY   00020000",
+};
+
+bool WriteDefaultHiScores() {
+  TextFile file;
+  if (!CreateText(file, HiScoreFileName)) return false;
+  for (const char* line : DefaultHiScores) {
+    WriteText(file, line);
+    WriteTextLineEnd(file);
+  }
+  CloseText(file);
+  return true;
+}

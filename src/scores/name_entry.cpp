@@ -1,0 +1,79 @@
+#include "scores/name_entry.h"
+
+#include "gfx/font.h"
+#include "gfx/pixels.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "scores/default_table.h"
+#include "scores/hiscore_file.h"
+#include "sound/effects.h"
+
+namespace {
+
+constexpr Colour EntryColour = 40;
+// The byte that ends a text file's readable content cannot stand in a name.
+constexpr uint8_t EndOfContent = 26;
+// The DOS error a file that cannot be replaced gives ("access denied").
+constexpr int AccessDenied = 5;
+
+void DrawName(const ShortString& name) {
+  FillBox(80, 100, 158, 110, 0);
+  DrawText(80, 100, EntryColour, name);
+}
+
+}  // namespace
+
+ShortString EnterHiScoreName(uint8_t player, int32_t score) {
+  PlayFanfare();
+  ClearScreen(0);
+  DrawText(80, 60, EntryColour, ShortString("PLAYER ") + DecimalText(player) + ",");
+  DrawText(80, 70, EntryColour, ShortString("YOUR SCORE WAS ") + ScoreText(score) + ".");
+  DrawText(80, 80, EntryColour, "NOW YOU ARE ONE OF THE TOP 10!");
+  DrawText(80, 90, EntryColour, "ENTER YOUR NAME:");
+  ShortString name;
+  bool finished = false;
+  while (!finished) {
+    uint8_t key = ReadKey();
+    PlayClick();
+    if (key == 0) {
+      ReadKey();  // an extended key's scan code is never part of a name
+    } else if (key == 8) {
+      name.Truncate(name.Length() - 1);
+    } else if (key == 13) {
+      finished = true;
+    } else if (key != EndOfContent && name.Length() < HiScoreNameWidth) {
+      name.Append(static_cast<char>(key));
+    }
+    DrawName(name);
+  }
+  while (name.Length() < HiScoreNameWidth) name.Append(' ');
+  ClearScreen(0);
+  return name;
+}
+
+void InsertHiScore(uint8_t place, uint8_t player, int32_t score) {
+  if (place < 1) place = 1;
+  if (place > HiScoreLines) place = HiScoreLines;
+  // The table is read whole before the name is typed and written only
+  // afterwards, so it stays intact however long the player takes.
+  ShortString rows[HiScoreLines];
+  TextFile file;
+  OpenHiScores(file);
+  for (ShortString& row : rows) row = HiScoreRow(ReadTextLine(file));
+  CloseText(file);
+
+  ShortString entry = EnterHiScoreName(player, score) + ScoreText(score);
+
+  if (!CreateText(file, HiScoreFileName)) RuntimeError(AccessDenied);
+  for (int p = 1; p <= HiScoreLines; ++p) {
+    if (p < place) {
+      WriteText(file, rows[p - 1]);
+    } else if (p == place) {
+      WriteText(file, entry);
+    } else {
+      WriteText(file, rows[p - 2]);
+    }
+    WriteTextLineEnd(file);
+  }
+  CloseText(file);
+}

@@ -1,0 +1,170 @@
+// SPEED.DAT and the speed screen.
+#include "scores/speed_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "gfx/font.h"
+#include "gfx/pixels.h"
+#include "platform/display.h"
+#include "scripted.h"
+#include "temp_dir.h"
+
+namespace {
+
+using fixture::Clicks;
+using fixture::ExitCodeOf;
+using fixture::ExpectPixels;
+
+TEST(SpeedFileExists, NeedsAReadableRegularFile) {
+  scripted::Reset();
+  {
+    scripted::TempDir dir;
+    EXPECT_FALSE(SpeedFileExists());
+    dir.Write("Speed.Dat", "170");
+    EXPECT_TRUE(SpeedFileExists());
+  }
+  {
+    scripted::TempDir dir;
+    mkdir((dir.Path() + "/SPEED.DAT").c_str(), 0755);
+    EXPECT_FALSE(SpeedFileExists());
+  }
+}
+
+TEST(ReadSpeed, TakesTheFirstThreeCharactersAsANumberInRange) {
+  const std::vector<std::pair<std::string, int16_t>> cases = {
+      {"170", 170},     {"5", 5},         {"0", 0},        {"300", 300},
+      {"1700", 170},    {"  5", 5},       {" 170", 17},    {"+12", 12},
+      {"170\r\n", 170}, {"12\r9", 12},    {"12\x1a" "9", 12},
+      // kept within the speed screen's range
+      {"301", 300},     {"999", 300},     {"-5", 0},       {"-99", 0},
+      // not a number
+      {"abc", 0},       {"", 0},          {"17 ", 0},      {"1 7", 0},
+      {"+", 0},         {"-", 0},         {"\x1a" "170", 0}, {"\r\n170", 0},
+      {"1.5", 0},
+  };
+  scripted::Reset();
+  for (const auto& [content, speed] : cases) {
+    scripted::TempDir dir;
+    dir.Write("SPEED.DAT", content);
+    EXPECT_EQ(ReadSpeed(), speed) << "\"" << content << "\"";
+  }
+}
+
+TEST(WriteSpeed, StoresPlainDecimalWithoutALineEnd) {
+  const std::vector<std::pair<int16_t, std::string>> cases = {
+      {170, "170"}, {5, "5"}, {0, "0"}, {300, "300"}, {42, "42"},
+  };
+  scripted::Reset();
+  scripted::TempDir dir;
+  dir.Write("Speed.dat", "12345\r\nmore\r\n");
+  for (const auto& [speed, content] : cases) {
+    WriteSpeed(speed);
+    EXPECT_EQ(dir.Read("Speed.dat"), content) << speed;
+    EXPECT_EQ(dir.List(), "Speed.dat\n") << "the existing file is replaced under its own name";
+  }
+}
+
+TEST(SpeedFile, FailuresStopInTextMode) {
+  scripted::Reset();
+  {
+    scripted::TempDir dir;
+    SetGraphicsMode();
+    EXPECT_EQ(ExitCodeOf([] { ReadSpeed(); }), 1) << "missing file";
+    EXPECT_EQ(CurrentVideoMode(), TextMode);
+    EXPECT_EQ(scripted::ConsoleText(), "File error: SPEED.DAT\n");
+  }
+  scripted::Reset();
+  {
+    scripted::TempDir dir;
+    mkdir((dir.Path() + "/SPEED.DAT").c_str(), 0755);
+    SetGraphicsMode();
+    EXPECT_EQ(ExitCodeOf([] { WriteSpeed(170); }), 1) << "a folder in the way";
+    EXPECT_EQ(CurrentVideoMode(), TextMode);
+    EXPECT_EQ(scripted::ConsoleText(), "File error: SPEED.DAT\n");
+  }
+  scripted::Reset();
+  {
+    scripted::TempDir dir;
+    dir.Write("SPEED.DAT", "25");
+    chmod((dir.Path() + "/SPEED.DAT").c_str(), 0444);
+    EXPECT_EQ(ExitCodeOf([] { WriteSpeed(170); }), 1) << "a read-only file";
+    EXPECT_EQ(dir.Read("SPEED.DAT"), "25");
+  }
+}
+
+TEST(ThreeDigitText, PadsToThreeDigits) {
+  const std::vector<std::pair<int16_t, const char*>> cases = {
+      {0, "000"}, {5, "005"}, {42, "042"}, {170, "170"}, {300, "300"}, {999, "999"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(std::string(ThreeDigitText(number).CStr()), text) << number;
+}
+
+struct MenuCase {
+  const char* what;
+  int16_t start;
+  std::string keys;  // Enter is added at the end
+  int16_t result;
+  int clicks;        // the final click for Enter included
+};
+
+TEST(SpeedMenu, StepsWithinTheLimitsAndClicksForPlusAndMinus) {
+  const std::string alt_x = std::string(1, '\0') + char(45);
+  const std::vector<MenuCase> cases = {
+      {"Enter at once", 170, "", 170, 1},
+      {"plus", 170, "+", 171, 2},
+      {"minus twice", 170, "--", 168, 3},
+      {"plus at the top clicks, changes nothing", 300, "+", 300, 2},
+      {"minus at the bottom clicks, changes nothing", 0, "-", 0, 2},
+      {"300 minuses from the top", 300, std::string(300, '-'), 0, 301},
+      {"one more at the bottom", 300, std::string(301, '-'), 0, 302},
+      {"other keys are silent", 170, "x=_ 0\x1b", 170, 1},
+      {"an extended key counts by its second byte (Alt+X is minus)", 170, alt_x, 169, 2},
+      {"F1 is not a speed key", 170, std::string(1, '\0') + char(59), 170, 1},
+      {"from above the range only down", 500, "+-", 499, 3},
+      {"from below the range only up", -3, "-+", -2, 3},
+  };
+  for (const auto& c : cases) {
+    scripted::Reset();
+    scripted::PushKeys(c.keys);
+    scripted::PushKey(13);
+    EXPECT_EQ(SpeedMenu(c.start), c.result) << c.what;
+    EXPECT_EQ(Clicks(), c.clicks) << c.what;
+    EXPECT_EQ(scripted::KeysLeft(), 0u) << c.what;
+  }
+}
+
+TEST(SpeedMenu, DrawsBelowTheTitleAndShowsTheCurrentSpeed) {
+  scripted::Reset();
+  ClearScreen(77);
+  scripted::PushKeys("-----");
+  scripted::PushKey(13);
+  EXPECT_EQ(SpeedMenu(10), 5);
+
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 320; ++x) ASSERT_EQ(scripted::PixelAt(x, y), 77) << "the title block is kept";
+  // The first stroke of each line: dark at x + 1, light from x + 2 on.
+  ExpectPixels({{91, 118, 1}, {92, 118, 9}, {96, 118, 9}, {93, 116, 1}, {94, 116, 9}}, "+:");
+  ExpectPixels({{91, 133, 1}, {92, 133, 9}, {96, 133, 9}, {93, 131, 0}}, "-:");
+  ExpectPixels({{67, 146, 4}, {68, 146, 12}, {72, 146, 12}}, "ENTER:");
+  ExpectPixels({{92, 86, 2}, {93, 86, 10}, {95, 86, 10}, {91, 86, 0}}, "SPEED:");
+
+  // The number shows the last value only: what stands there is exactly one
+  // drawing of "SPEED: 005" on black.
+  std::vector<uint8_t> shown;
+  for (int y = 85; y <= 92; ++y)
+    for (int x = 90; x <= 150; ++x) shown.push_back(scripted::PixelAt(x, y));
+  FillBox(90, 85, 150, 92, 0);
+  DrawText(90, 85, 2, "SPEED: 005");
+  DrawText(91, 85, 10, "SPEED: 005");
+  std::vector<uint8_t> expected;
+  for (int y = 85; y <= 92; ++y)
+    for (int x = 90; x <= 150; ++x) expected.push_back(scripted::PixelAt(x, y));
+  EXPECT_EQ(shown, expected);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// Puts TOP 10.DAT back to the default table. No arguments, no questions;
+// the outcome is one white line and an empty line, exit code 0.
+#include "platform/console.h"
+#include "platform/halt.h"
+#include "scores/default_table.h"
+
+int main() {
+  const char* message = WriteDefaultHiScores() ? "HiScores have been reset." : "HiScores have NOT been reset.";
+  ConsoleForeground(15);
+  ConsoleWrite(message);
+  ConsoleEndLine();
+  ConsoleNormalColours();
+  ConsoleEndLine();
+  Halt(0);
+}
