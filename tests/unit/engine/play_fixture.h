@@ -1,0 +1,218 @@
+#pragma once
+// Fixtures for tests of play: level maps written straight into LevelMaps,
+// a sprite sheet whose every sprite is one solid colour of its own (so a
+// pixel tells which sprite is on it), screen probes, and a director that
+// answers the get-ready picture and decides each step's outcome through
+// the scripted keyboard's feeder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/playfield.h"
+#include "gfx/font.h"
+#include "gfx/grid_files.h"
+#include "gfx/pixels.h"
+#include "gfx/sprite_table.h"
+#include "gfx/sprites.h"
+#include "levels/level_store.h"
+#include "scripted.h"
+#include "temp_dir.h"
+
+namespace fixture {
+
+// --- levels ---
+
+// 25 rows of 33 characters: '#' wall, '1' and '2' the start cells, anything else floor.
+inline void SetLevel(uint8_t level, const std::vector<std::string>& rows) {
+  LevelMap& map = LevelMaps[level - 1];
+  for (int r = 0; r < BoardRows; ++r)
+    for (int c = 0; c < BoardColumns; ++c) {
+      const char ch = rows.at(r).at(c);
+      map.cells[c + BoardColumns * r] = ch == '#' ? CellWall : ch == '1' ? CellStartOne : ch == '2' ? CellStartTwo : CellEmpty;
+    }
+}
+
+// A ring of walls with nothing inside but the two start cells.
+inline void OpenLevel(uint8_t level, Cell one, Cell two) {
+  std::vector<std::string> rows(BoardRows, std::string(BoardColumns, '.'));
+  for (int c = 0; c < BoardColumns; ++c) rows[0][c] = rows[BoardRows - 1][c] = '#';
+  for (int r = 0; r < BoardRows; ++r) rows[r][0] = rows[r][BoardColumns - 1] = '#';
+  rows[one.row][one.column] = '1';
+  rows[two.row][two.column] = '2';
+  SetLevel(level, rows);
+}
+
+// Every level open, with its start cells in a row of its own (row level + 4),
+// so the head's row at the get-ready picture tells which level is played.
+inline void OpenLevels() {
+  for (uint8_t level = 1; level <= LevelCount; ++level)
+    OpenLevel(level, {8, static_cast<uint8_t>(level + 4)}, {24, static_cast<uint8_t>(level + 4)});
+}
+inline int LevelOfRow(uint8_t row) { return row - 4; }
+
+inline int Index(Cell cell) { return cell.column + BoardColumns * cell.row; }
+inline uint8_t& BoardAt(Cell cell) { return Board[Index(cell)]; }
+inline bool SameCell(Cell a, Cell b) { return a.column == b.column && a.row == b.row; }
+inline Cell Ahead(const Worm& worm) {
+  return {static_cast<uint8_t>(worm.Head.column + worm.DeltaX), static_cast<uint8_t>(worm.Head.row + worm.DeltaY)};
+}
+
+inline bool ItemOnBoard() {
+  for (uint8_t code : Board)
+    if (code == BoardItem) return true;
+  return false;
+}
+
+// The one item, moved to the cell.
+inline void MoveItemTo(Cell cell) {
+  for (uint8_t& code : Board)
+    if (code == BoardItem) code = BoardEmpty;
+  BoardAt(cell) = BoardItem;
+}
+
+// --- sprites ---
+
+constexpr Colour FirstSpriteColour = 100;
+
+inline Colour SpriteColour(const char* name) {
+  for (int i = 0; i < SheetSpriteCount; ++i)
+    if (std::strcmp(SheetSprites[i].name, name) == 0) return static_cast<Colour>(FirstSpriteColour + i);
+  ADD_FAILURE() << "no sprite " << name;
+  return 0;
+}
+
+// Writes SPRITES.DAT into the current (temporary) folder and loads it.
+inline void LoadSpriteSheet(const scripted::TempDir& dir) {
+  std::string sheet(static_cast<size_t>(GridStride) * SheetRowsUsed, '\0');
+  // Backwards, so the up-facing heads keep their last column, which the
+  // sheet shares with the first column of the portraits.
+  for (int i = SheetSpriteCount - 1; i >= 0; --i) {
+    const SpriteInfo& info = SheetSprites[i];
+    for (int r = 0; r < info.height; ++r)
+      for (int c = 0; c < info.width; ++c)
+        sheet[(info.sheetX + c) + GridStride * (info.sheetY + r)] = static_cast<char>(FirstSpriteColour + i);
+  }
+  dir.Write("SPRITES.DAT", sheet);
+  LoadSprites();
+}
+
+// --- the screen ---
+
+using Picture = std::vector<uint8_t>;
+
+inline Picture Snapshot() { return Picture(Screen, Screen + ScreenBytes); }
+
+inline void FillPattern() {
+  for (int i = 0; i < ScreenBytes; ++i) Screen[i] = static_cast<uint8_t>(1 + (i * 7 + i / 320) % 90);
+}
+
+// True when every pixel of the box (corners included) has the colour.
+inline bool BoxIs(const Picture& picture, int x1, int y1, int x2, int y2, Colour colour) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (picture[x + ScreenWidth * y] != colour) return false;
+  return true;
+}
+
+// The bounding box of the pixels of a colour; false when there are none.
+struct Box {
+  int x1, y1, x2, y2;
+};
+inline bool BoundsOf(const Picture& picture, Colour colour, Box& box) {
+  bool found = false;
+  box = {ScreenWidth, ScreenHeight, -1, -1};
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x)
+      if (picture[x + ScreenWidth * y] == colour) {
+        found = true;
+        box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
+      }
+  return found;
+}
+
+inline bool CellShows(const Picture& picture, Cell cell, const char* sprite) {
+  return BoxIs(picture, cell.column * 8, cell.row * 8, cell.column * 8 + 7, cell.row * 8 + 7, SpriteColour(sprite));
+}
+
+// What a text drawn at (x, y) in the colour looks like on a black screen,
+// cut to the box; compared against the same box of a real picture.
+inline Picture TextImage(int16_t x, int16_t y, Colour colour, const ShortString& text, Box box) {
+  Picture saved = Snapshot();
+  ClearScreen(0);
+  DrawText(x, y, colour, text);
+  Picture cut;
+  for (int yy = box.y1; yy <= box.y2; ++yy)
+    for (int xx = box.x1; xx <= box.x2; ++xx) cut.push_back(Screen[xx + ScreenWidth * yy]);
+  std::copy(saved.begin(), saved.end(), Screen);
+  return cut;
+}
+inline Picture Cut(const Picture& picture, Box box) {
+  Picture cut;
+  for (int y = box.y1; y <= box.y2; ++y)
+    for (int x = box.x1; x <= box.x2; ++x) cut.push_back(picture[x + ScreenWidth * y]);
+  return cut;
+}
+
+// The panel block at a top as it should read: every line, where it belongs.
+inline void ExpectPanel(const Picture& picture, int16_t top, Colour colour, const char* name,
+                        const char* score, const char* lives) {
+  struct Line {
+    int16_t x, dy;
+    ShortString text;
+  };
+  const Line lines[] = {{275, 0, name}, {274, 20, "SCORE:"}, {266, 27, score}, {274, 40, "LIVES:"}, {284, 47, lives}};
+  for (const Line& line : lines) {
+    const Box box = {264, top + line.dy, 319, top + line.dy + 6};
+    EXPECT_EQ(Cut(picture, box), TextImage(line.x, static_cast<int16_t>(top + line.dy), colour, line.text, box))
+        << "panel line \"" << line.text.CStr() << "\" at top " << top;
+  }
+}
+
+// --- directing play ---
+
+// At each get-ready picture onGetReady runs (the space bar is then
+// pressed); at the key poll of each step onStep runs once and may change
+// the Board or push keys for that poll. The get-ready picture is known by
+// the Board holding no item: items are placed only after it.
+struct Director {
+  std::function<void()> onGetReady = [] {};
+  std::function<void()> onStep = [] {};
+};
+
+inline void Direct(Director director) {
+  struct State {
+    size_t lastStep = static_cast<size_t>(-1);
+    int idleAnswers = 0;
+  };
+  auto state = std::make_shared<State>();
+  scripted::SetKeyFeeder([director, state] {
+    if (!ItemOnBoard()) {
+      // A screen that never takes the space bar would loop for ever.
+      if (++state->idleAnswers > 8) throw scripted::OutOfKeys{};
+      director.onGetReady();
+      scripted::PushKey(' ');
+      return;
+    }
+    const size_t step = scripted::DelayLog().size();
+    if (step == state->lastStep) return;
+    state->lastStep = step;
+    state->idleAnswers = 0;
+    director.onStep();
+  });
+}
+
+// Step outcomes a director can arrange for the worm's next step.
+inline void MealAhead(const Worm& worm) { MoveItemTo(Ahead(worm)); }
+inline void WallAhead(const Worm& worm) { BoardAt(Ahead(worm)) = BoardSolid; }
+// The tenth meal of the attempt, the step that finishes the level.
+inline void LastMealAhead(const Worm& worm) {
+  ItemsEaten = 9;
+  MealAhead(worm);
+}
+
+}  // namespace fixture
