@@ -50,3 +50,8 @@ uint8_t ReadGridByte(const ShortString& fileName, int16_t x, int16_t y) {
   if (offset < 0 || offset >= slot.size) RuntimeError(ReadBeyondEnd);
   return slot.bytes[offset];
 }
+
+void ForgetGridFiles() {
+  for (GridSlot& slot : slots) slot.loaded = false;
+  nextSlot = 0;
+}

@@ -10,3 +10,7 @@ constexpr int16_t GridStride = 249;
 // opened prints " File error: " and the name and ends the program with 1;
 // a byte beyond the end ends it with 100.
 uint8_t ReadGridByte(const ShortString& fileName, int16_t x, int16_t y);
+
+// Each file is read whole on its first use and kept; this drops what was
+// kept, so the next read of every file loads it again.
+void ForgetGridFiles();

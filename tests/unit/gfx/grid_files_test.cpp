@@ -31,7 +31,10 @@ int ExitCodeOfRead(const char* name, int16_t x, int16_t y) {
 
 class GridFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { scripted::Reset(); }
+  void SetUp() override {
+    scripted::Reset();
+    ForgetGridFiles();
+  }
   scripted::TempDir dir;
 };
 
@@ -74,14 +77,12 @@ TEST_F(GridFilesTest, ReadsBeyondTheEndEndWithOneHundred) {
       {32768, 0, 132},    // 249 * 132 wraps to a negative 16-bit offset
       {40000, 149, 131},  // 32768 wraps too, however long the file is
   };
-  int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.size << " bytes, (" << c.x << ", " << c.y << ")");
     scripted::Reset();
-    // A name of its own each, since a file is read once.
-    std::string name = "GRID" + std::to_string(index++) + ".DAT";
-    dir.Write(name, PatternFile(c.size));
-    EXPECT_EQ(ExitCodeOfRead(name.c_str(), c.x, c.y), 100);
+    ForgetGridFiles();
+    dir.Write("GRID.DAT", PatternFile(c.size));
+    EXPECT_EQ(ExitCodeOfRead("GRID.DAT", c.x, c.y), 100);
     EXPECT_EQ(scripted::ConsoleText(), "");
   }
 }
@@ -112,6 +113,15 @@ TEST_F(GridFilesTest, FilesReadInTurnKeepTheirOwnBytes) {
     EXPECT_EQ(ReadGridByte("F0.DAT", 0, 0), 'a');
     EXPECT_EQ(ReadGridByte("F6.DAT", 0, 0), 'g');
   }
+}
+
+TEST_F(GridFilesTest, ForgottenFilesAreReadAgain) {
+  dir.Write("SPRITES.DAT", std::string(10, 'a'));
+  EXPECT_EQ(ReadGridByte("SPRITES.DAT", 9, 0), 'a');
+  dir.Write("SPRITES.DAT", std::string(5, 'b'));
+  ForgetGridFiles();
+  EXPECT_EQ(ReadGridByte("SPRITES.DAT", 4, 0), 'b');
+  EXPECT_EQ(ExitCodeOfRead("SPRITES.DAT", 9, 0), 100);
 }
 
 }  // namespace

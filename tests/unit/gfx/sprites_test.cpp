@@ -81,7 +81,10 @@ int ExitCodeOfLoad() {
 
 class SpritesTest : public ::testing::Test {
  protected:
-  void SetUp() override { scripted::Reset(); }
+  void SetUp() override {
+    scripted::Reset();
+    ForgetGridFiles();
+  }
   void Load() {
     dir.Write("SPRITES.DAT", Sheet(SheetRows * GridStride));
     LoadSprites();
