@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../engine/play_fixture.h"
+#include "shell/duo_game.h"
+
+namespace {
+
+// True when the panel's lower block holds any text: a two-worm level.
+bool BothBlocksShown(const fixture::Picture& picture) {
+  return !fixture::BoxIs(picture, 264, 100, 319, 160, 0);
+}
+
+class TwoPlayers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scripted::Reset();
+    fixture::LoadSpriteSheet(dir_);
+    fixture::OpenLevels();
+    SetGameSpeed(170);
+  }
+
+  struct Seen {
+    bool duo;
+    int level;
+    Worm one, two;
+    fixture::Picture picture;
+  };
+
+  void Play(std::function<void(const Seen& level, int step)> onStep) {
+    fixture::Director director;
+    director.onGetReady = [this] {
+      const fixture::Picture picture = fixture::Snapshot();
+      seen_.push_back({BothBlocksShown(picture), fixture::LevelOfRow(WormOne.Head.row), WormOne, WormTwo, picture});
+      step_ = 0;
+    };
+    director.onStep = [this, onStep] { onStep(seen_.back(), ++step_); };
+    fixture::Direct(director);
+    TwoPlayerGame(scoreOne_, scoreTwo_);
+    scripted::SetKeyFeeder(nullptr);
+  }
+
+  std::vector<std::vector<int>> Levels() const {
+    std::vector<std::vector<int>> levels;
+    for (const Seen& s : seen_) levels.push_back({s.duo ? 2 : 1, s.level});
+    return levels;
+  }
+
+  scripted::TempDir dir_;
+  std::vector<Seen> seen_;
+  int step_ = 0;
+  int32_t scoreOne_ = -1, scoreTwo_ = -1;
+};
+
+fixture::Picture LabelImage(const char* text) {
+  const fixture::Box box = {84, 84, 170, 93};
+  const fixture::Picture saved = fixture::Snapshot();
+  ClearScreen(0);
+  DrawText(90, 85, 1, text);
+  DrawText(91, 85, 9, text);
+  const fixture::Picture cut = fixture::Cut(fixture::Snapshot(), box);
+  std::copy(saved.begin(), saved.end(), Screen);
+  return cut;
+}
+
+// Player one takes BOBBY; player two's F2 is then silent and changes
+// nothing, and ESC still leaves with both scores 0.
+TEST_F(TwoPlayers, SelectionLabelsTheSeatAndRefusesATakenCharacter) {
+  std::vector<fixture::Picture> shots;
+  const uint8_t answers[] = {60, 60, 27};
+  scripted::SetKeyFeeder([&] {
+    shots.push_back(fixture::Snapshot());
+    const uint8_t key = answers[shots.size() - 1];
+    key == 27 ? scripted::PushKey(27) : scripted::PushExtended(key);
+  });
+  TwoPlayerGame(scoreOne_, scoreTwo_);
+  scripted::SetKeyFeeder(nullptr);
+  EXPECT_EQ(scoreOne_, 0);
+  EXPECT_EQ(scoreTwo_, 0);
+  ASSERT_EQ(shots.size(), 3u);
+  const fixture::Box label = {84, 84, 170, 93};
+  EXPECT_EQ(fixture::Cut(shots[0], label), LabelImage("PLAYER ONE:"));
+  EXPECT_EQ(fixture::Cut(shots[1], label), LabelImage("PLAYER TWO:"));
+  fixture::Box cross;
+  ASSERT_TRUE(fixture::BoundsOf(shots[1], fixture::SpriteColour("cross"), cross));
+  EXPECT_EQ(cross.y1, 113) << "player one's cross stays on BOBBY";
+  EXPECT_EQ(shots[2], shots[1]) << "the taken character's key draws nothing";
+  // Clicks: the screen, player one's choice, ESC. No wait after player one's choice.
+  EXPECT_EQ(scripted::ToneLog().size(), 6u);
+  EXPECT_EQ(scripted::DelayLog(), (std::vector<int32_t>{10, 10, 10}));
+}
+
+TEST_F(TwoPlayers, BothChooseThenPlayTogether) {
+  scripted::PushExtended(61);
+  scripted::PushExtended(61);  // taken
+  scripted::PushKey('q');
+  scripted::PushExtended(59);
+  Play([](const Seen&, int) { scripted::PushKey(27); });
+  ASSERT_EQ(seen_.size(), 1u);
+  EXPECT_TRUE(seen_[0].duo);
+  EXPECT_EQ(seen_[0].one.Character, 3);
+  EXPECT_EQ(seen_[0].two.Character, 1);
+  EXPECT_EQ(seen_[0].one.Lives, 7);
+  EXPECT_EQ(seen_[0].two.Lives, 7);
+  const std::vector<int32_t>& delays = scripted::DelayLog();
+  ASSERT_GE(delays.size(), 4u);
+  EXPECT_EQ(std::vector<int32_t>(delays.begin(), delays.begin() + 4), (std::vector<int32_t>{10, 10, 10, 500}));
+  EXPECT_EQ(scoreOne_, 0);
+  EXPECT_EQ(scoreTwo_, 0);
+}
+
+// Player two goes out on level 2: player one plays level 2 again, alone,
+// then goes on alone; player two's score stays where it was.
+TEST_F(TwoPlayers, PartnerOutMidLevelMeansThatLevelAgainAlone) {
+  scripted::PushExtended(59);
+  scripted::PushExtended(60);
+  Play([](const Seen& level, int step) {
+    if (step != 1) return;
+    if (level.duo && level.level == 1) fixture::LastMealAhead(WormTwo);
+    if (level.duo && level.level == 2) fixture::WallAhead(WormTwo);
+    if (!level.duo && level.level == 2) fixture::LastMealAhead(WormOne);
+    if (!level.duo && level.level == 3) scripted::PushKey(27);
+  });
+  const std::vector<std::vector<int>> want = {{2, 1}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2},
+                                              {2, 2}, {2, 2}, {1, 2}, {1, 3}};
+  EXPECT_EQ(Levels(), want);
+  const Seen& alone = seen_[8];
+  EXPECT_EQ(alone.one.Character, 1);
+  EXPECT_EQ(alone.one.DeltaX, 1);
+  EXPECT_EQ(alone.one.Lives, 7);
+  fixture::ExpectPanel(alone.picture, 0, 13, "TRACY", "00000000", "07");
+  EXPECT_EQ(scoreOne_, 1000);
+  EXPECT_EQ(scoreTwo_, 1000);
+}
+
+// Player one goes out: player two plays on from worm two's start, heading
+// left, with the letters, in the top panel block.
+TEST_F(TwoPlayers, PlayerTwoPlaysOnAloneFromItsOwnSeat) {
+  scripted::PushExtended(59);
+  scripted::PushExtended(61);
+  Play([](const Seen& level, int step) {
+    if (level.duo) {
+      if (step == 1) fixture::WallAhead(WormOne);
+      return;
+    }
+    if (step == 1) {
+      scripted::PushExtended(80);
+      scripted::PushKey('w');
+    }
+    if (step == 2) {
+      EXPECT_EQ(WormOne.Head.row, level.one.Head.row - 1) << "w turned the worm up";
+      scripted::PushKey(27);
+    }
+  });
+  ASSERT_EQ(seen_.size(), 8u);
+  const Seen& alone = seen_[7];
+  EXPECT_FALSE(alone.duo);
+  EXPECT_EQ(alone.level, 1);
+  EXPECT_EQ(alone.one.Character, 3);
+  EXPECT_EQ(alone.one.Head.column, 24);
+  EXPECT_EQ(alone.one.DeltaX, -1);
+  fixture::ExpectPanel(alone.picture, 0, 32, "LOUIS", "00000000", "07");
+  EXPECT_EQ(scoreOne_, 0);
+  EXPECT_EQ(scoreTwo_, 0);
+}
+
+TEST_F(TwoPlayers, BothOutInOneLevelEndsTheGame) {
+  scripted::PushExtended(60);
+  scripted::PushExtended(59);
+  Play([](const Seen&, int step) {
+    if (step != 1) return;
+    fixture::WallAhead(WormOne);
+    fixture::WallAhead(WormTwo);
+  });
+  ASSERT_EQ(seen_.size(), 7u);
+  for (const Seen& s : seen_) {
+    EXPECT_TRUE(s.duo);
+    EXPECT_EQ(s.level, 1);
+  }
+  EXPECT_EQ(WormOne.Lives, 0);
+  EXPECT_EQ(WormTwo.Lives, 0);
+}
+
+}  // namespace
