@@ -19,14 +19,8 @@ std::string PatternFile(int size) {
   return bytes;
 }
 
-// The exit code ReadGridByte ended the program with, or -1 if it returned.
 int ExitCodeOfRead(const char* name, int16_t x, int16_t y) {
-  try {
-    ReadGridByte(name, x, y);
-  } catch (const scripted::HaltCalled& halt) {
-    return halt.exitCode;
-  }
-  return -1;
+  return gfxtest::ExitCodeOf([&] { ReadGridByte(name, x, y); });
 }
 
 class GridFilesTest : public ::testing::Test {

@@ -70,14 +70,7 @@ const Expected& Find(const std::string& name) {
   throw std::logic_error("no sprite " + name);
 }
 
-int ExitCodeOfLoad() {
-  try {
-    LoadSprites();
-  } catch (const scripted::HaltCalled& halt) {
-    return halt.exitCode;
-  }
-  return -1;
-}
+int ExitCodeOfLoad() { return gfxtest::ExitCodeOf(LoadSprites); }
 
 class SpritesTest : public ::testing::Test {
  protected:

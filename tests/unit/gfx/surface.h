@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers for looking at the scripted surface in drawing tests.
+// Small helpers for the drawing and data tests: looking at the scripted
+// surface, building grid files, catching the end of the program.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -70,6 +71,16 @@ inline std::string GridFile(int rows, const std::function<uint8_t(int x, int y)>
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < 249; ++x) bytes += static_cast<char>(byteAt(x, y));
   return bytes;
+}
+
+// The exit code the work ended the program with, or -1 if it returned.
+inline int ExitCodeOf(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const scripted::HaltCalled& halt) {
+    return halt.exitCode;
+  }
+  return -1;
 }
 
 }  // namespace gfxtest

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "../gfx/surface.h"
 #include "engine/playfield.h"
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
@@ -15,30 +16,21 @@
 #include "scripted.h"
 #include "temp_dir.h"
 
+using gfxtest::Differences;
+using gfxtest::Marker;
 using leveltest::SetCell;
 
 namespace {
-
-constexpr uint8_t Marker = 123;
 
 // Sheet bytes that tell their position and are never the board colour.
 uint8_t SheetAt(int x, int y) { return static_cast<uint8_t>(30 + (x * 5 + y * 3) % 200); }
 // "wbl2" lies at (128, 61) on the sheet.
 uint8_t WallPixel(int c, int r) { return SheetAt(128 + c, 61 + r); }
 
-using Surface = std::array<uint8_t, ScreenBytes>;
-
-Surface Snapshot() {
-  Surface surface;
-  std::copy(Screen, Screen + ScreenBytes, surface.begin());
-  return surface;
-}
-
 // The picture a level should give: the board area in the board colour
 // with the wall tile on every wall cell, the side panel untouched.
-Surface Expected(int level) {
-  Surface expected;
-  expected.fill(Marker);
+gfxtest::Surface Expected(int level) {
+  gfxtest::Surface expected = gfxtest::Filled(Marker);
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 264; ++x) {
       int c = x / 8, r = y / 8;
@@ -48,25 +40,14 @@ Surface Expected(int level) {
   return expected;
 }
 
-std::string Differences(const Surface& expected) {
-  for (int i = 0; i < ScreenBytes; ++i)
-    if (Screen[i] != expected[i])
-      return "differs at (" + std::to_string(i % 320) + ", " + std::to_string(i / 320) + "): " +
-             std::to_string(Screen[i]) + " instead of " + std::to_string(expected[i]);
-  return "";
-}
-
 class LevelDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
     ForgetGridFiles();
-    std::string sheet;
-    for (int y = 0; y < 105; ++y)
-      for (int x = 0; x < 249; ++x) sheet += static_cast<char>(SheetAt(x, y));
-    dir.Write("SPRITES.DAT", sheet);
+    dir.Write("SPRITES.DAT", gfxtest::GridFile(105, SheetAt));
     LoadSprites();
-    std::fill(Screen, Screen + ScreenBytes, Marker);
+    gfxtest::FillSurface(Marker);
     std::fill(Board, Board + BoardCells, BoardItem);  // whatever play left
   }
   scripted::TempDir dir;
@@ -94,7 +75,7 @@ TEST_F(LevelDrawingTest, DrawingAgainRewritesEveryCellAndPixel) {
   for (int r = 0; r < 25; ++r)
     for (int c = 0; c < 33; ++c) SetCell(1, c, r, (c * 7 + r) % 5 == 0 ? CellWall : (c + r) % 4);
   DrawLevel(1, "wbl2");
-  Surface first = Snapshot();
+  gfxtest::Surface first = gfxtest::Snapshot();
   std::array<uint8_t, BoardCells> board;
   std::copy(Board, Board + BoardCells, board.begin());
   // Play leaves worms, items and a crash behind.
@@ -121,7 +102,7 @@ TEST_F(LevelDrawingTest, LevelOutsideOneToFourteenDrawsNothingAndEndsTheProgram)
     EXPECT_EQ(halt.exitCode, 1);
   }
   EXPECT_EQ(scripted::ConsoleText(), "Level error: level 15 does not exist.\n");
-  EXPECT_TRUE(std::all_of(Screen, Screen + ScreenBytes, [](uint8_t pixel) { return pixel == Marker; }));
+  EXPECT_EQ(Differences(gfxtest::Filled(Marker)), "");
 }
 
 }  // namespace

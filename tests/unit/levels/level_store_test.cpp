@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../gfx/surface.h"
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
 #include "level_fixture.h"
@@ -15,14 +16,7 @@ using leveltest::Playable;
 
 namespace {
 
-int ExitCodeOfLoad() {
-  try {
-    LoadLevels();
-  } catch (const scripted::HaltCalled& halt) {
-    return halt.exitCode;
-  }
-  return -1;
-}
+int ExitCodeOfLoad() { return gfxtest::ExitCodeOf(LoadLevels); }
 
 bool AllZero() {
   for (const LevelMap& map : LevelMaps)
