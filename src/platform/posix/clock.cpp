@@ -1,0 +1,45 @@
+#include "platform/posix/clock.h"
+
+#include <sys/prctl.h>
+#include <time.h>
+
+#include <cerrno>
+
+#include "platform/posix/signals.h"
+
+namespace {
+
+// The last stretch is spun: a timed sleep wakes up to a few tens of
+// microseconds late.
+constexpr int64_t SpinNanoseconds = 150'000;
+
+void TightenTimerSlack() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // The default slack of 50 us would make every timed sleep that late.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+}
+
+}  // namespace
+
+int64_t MonotonicNanoseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void SleepUntil(int64_t deadline) {
+  TightenTimerSlack();
+  for (;;) {
+    PollSignals();
+    int64_t remaining = deadline - MonotonicNanoseconds();
+    if (remaining <= 0) return;
+    if (remaining <= SpinNanoseconds) continue;
+    int64_t wake = deadline - SpinNanoseconds;
+    timespec at;
+    at.tv_sec = static_cast<time_t>(wake / 1'000'000'000);
+    at.tv_nsec = static_cast<long>(wake % 1'000'000'000);
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);  // EINTR: look at the signal first
+  }
+}

@@ -1,0 +1,24 @@
+#include "platform/halt.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/files.h"
+#include "platform/posix/terminal.h"
+#include "platform/sdl/sdl_session.h"
+
+void Halt(int exitCode) {
+  static bool halting = false;
+  if (halting) {
+    // Something on the way out asked to halt again: just go.
+    _exit(exitCode);
+  }
+  halting = true;
+  CloseSdl();  // tone off, audio device closed, window closed
+  DiscardUnfinishedWrites();
+  RestoreTerminal();
+  std::fflush(stderr);
+  std::exit(exitCode);
+}

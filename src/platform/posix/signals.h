@@ -1,0 +1,8 @@
+#pragma once
+// SIGINT, SIGTERM and SIGHUP end the program cleanly: the handler only
+// notes the signal, and every platform call that can block looks at it.
+// A second signal while the first is still pending ends the program from
+// the handler at once (unfinished files discarded, terminal colours reset).
+
+// Ends the program through Halt with 128 + the signal when one arrived.
+void PollSignals();

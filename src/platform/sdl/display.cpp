@@ -1,0 +1,34 @@
+#include "platform/display.h"
+
+#include <cstring>
+
+#include "platform/console.h"
+#include "platform/posix/signals.h"
+#include "platform/sdl/window.h"
+
+uint8_t Screen[ScreenBytes];
+
+namespace {
+uint8_t currentMode = TextMode;
+}
+
+void SetVideoMode(uint8_t mode) {
+  PollSignals();
+  if (mode == GraphicsMode) {
+    // Setting the mode clears the picture, as the BIOS does.
+    std::memset(Screen, 0, sizeof Screen);
+    if (currentMode == GraphicsMode || OpenWindow()) {
+      currentMode = GraphicsMode;
+      WindowNeedsRedraw();
+      PresentFrame();
+    }
+  } else if (mode == TextMode) {
+    if (currentMode == GraphicsMode) {
+      CloseWindow();
+      ConsoleClear();
+    }
+    currentMode = TextMode;
+  }
+}
+
+uint8_t CurrentVideoMode() { return currentMode; }

@@ -1,0 +1,86 @@
+#include "platform/sdl/events.h"
+
+#include <SDL.h>
+
+#include "platform/display.h"
+#include "platform/halt.h"
+#include "platform/posix/clock.h"
+#include "platform/posix/signals.h"
+#include "platform/sdl/key_input.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+bool AltHeld(uint16_t modifiers) { return (modifiers & KMOD_ALT) != 0; }
+
+// True for the keys the platform keeps for itself.
+bool PlatformKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keysym& keysym = key.keysym;
+  if (keysym.scancode == SDL_SCANCODE_PRINTSCREEN) {
+    if (!key.repeat) SaveScreenshot(Screen);
+    return true;
+  }
+  if ((keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) && AltHeld(keysym.mod)) {
+    if (!key.repeat) ToggleFullScreen();
+    return true;
+  }
+  return false;
+}
+
+void Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Halt(0);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) Halt(0);
+      WindowNeedsRedraw();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      RenderTargetsLost();
+      break;
+    case SDL_KEYDOWN:
+      if (PlatformKey(event.key)) {
+        KeySwallowed();
+      } else {
+        KeyDown(event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod);
+      }
+      break;
+    case SDL_TEXTINPUT:
+      TextTyped(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void HandleWaiting() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  FlushPendingKey();
+}
+
+}  // namespace
+
+void PumpEvents() {
+  PollSignals();
+  if (WindowOpen()) HandleWaiting();
+  PollSignals();
+}
+
+void WaitForEvents(int milliseconds) {
+  PollSignals();
+  if (!WindowOpen()) {
+    SleepUntil(MonotonicNanoseconds() + static_cast<int64_t>(milliseconds) * 1'000'000);
+    return;
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, milliseconds)) {
+    Handle(event);
+    HandleWaiting();
+  }
+  PollSignals();
+  // Painting after an expose or a resize should not wait for the game.
+  PresentFrame();
+}

@@ -1,0 +1,29 @@
+#include "platform/sdl/sdl_session.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/speaker_device.h"
+#include "platform/sdl/window.h"
+
+namespace {
+bool started = false;
+}
+
+bool StartSdl(uint32_t subsystems) {
+  if (!started) {
+    // The program's own handlers end it cleanly on SIGINT and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    started = true;
+  }
+  return SDL_InitSubSystem(subsystems) == 0;
+}
+
+void StopSdl(uint32_t subsystems) { SDL_QuitSubSystem(subsystems); }
+
+void CloseSdl() {
+  if (!started) return;
+  CloseSpeaker();
+  CloseWindow();
+  SDL_Quit();
+  started = false;
+}

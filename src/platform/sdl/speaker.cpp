@@ -1,0 +1,185 @@
+#include "platform/speaker.h"
+
+#include <SDL.h>
+
+#include "platform/posix/clock.h"
+#include "platform/posix/signals.h"
+#include "platform/sdl/sdl_session.h"
+#include "platform/sdl/speaker_device.h"
+
+// Every change of the tone is stamped with the time it was asked for and
+// sounds a fixed latency later, at that very offset in the sample stream,
+// so a 10 ms click lasts 10 ms whenever the audio callback happens to run.
+
+namespace {
+
+constexpr int SampleRate = 48000;
+constexpr int BufferSamples = 240;  // 5 ms
+constexpr int64_t Latency = 12'000'000;  // ns; more than two buffers
+constexpr float Volume = 0.15f;
+constexpr float RampStep = 1.0f / 48;  // 1 ms to full volume and back to silence
+constexpr int64_t Second = 1'000'000'000;
+constexpr int TimerClock = 1193182;
+
+struct Change {
+  int64_t at;        // monotonic ns
+  double frequency;  // 0 for off
+};
+
+constexpr int QueueSize = 64;
+
+struct Voice {
+  // Shared with the callback under the device lock.
+  Change queue[QueueSize];
+  int first = 0, count = 0;
+  // The callback's own.
+  bool anchored = false;
+  int64_t anchorTime = 0;    // the stamp that maps to anchorSample
+  int64_t anchorSample = 0;
+  int64_t rendered = 0;      // samples produced so far
+  double frequency = 0;      // what is asked for now
+  double sounding = 0;       // what sounds, kept through the fade-out
+  double phase = 0;          // 0 to 1, continuous across pitch changes
+  float gain = 0;
+};
+
+Voice voice;
+SDL_AudioDeviceID device = 0;
+bool triedToOpen = false;
+
+// The sample at which a change stamped at the given time sounds.
+int64_t SampleOf(int64_t at) {
+  return voice.anchorSample + (at + Latency - voice.anchorTime) * SampleRate / Second;
+}
+
+// A band-limited step for the square wave's edges, so high notes do not
+// alias into noise.
+double Blep(double t, double dt) {
+  if (t < dt) {
+    t /= dt;
+    return t + t - t * t - 1;
+  }
+  if (t > 1 - dt) {
+    t = (t - 1) / dt;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+float NextSample() {
+  float target = voice.frequency > 0 ? 1.0f : 0.0f;
+  if (voice.frequency > 0) voice.sounding = voice.frequency;
+  if (voice.gain < target) {
+    voice.gain = voice.gain + RampStep > target ? target : voice.gain + RampStep;
+  } else if (voice.gain > target) {
+    voice.gain = voice.gain - RampStep < target ? target : voice.gain - RampStep;
+  }
+  if (voice.gain <= 0) {
+    voice.phase = 0;
+    return 0;
+  }
+  double dt = voice.sounding / SampleRate;
+  double value = voice.phase < 0.5 ? 1.0 : -1.0;
+  value += Blep(voice.phase, dt);
+  double half = voice.phase + 0.5;
+  value -= Blep(half >= 1 ? half - 1 : half, dt);
+  voice.phase += dt;
+  if (voice.phase >= 1) voice.phase -= 1;
+  return static_cast<float>(value) * Volume * voice.gain;
+}
+
+void Render(void*, Uint8* stream, int bytes) {
+  float* out = reinterpret_cast<float*>(stream);
+  const int samples = bytes / static_cast<int>(sizeof(float));
+  const int64_t now = MonotonicNanoseconds();
+  // While silent the mapping follows the device afresh; during a sound
+  // it stays put, so the sound's timing comes from the stamps alone.
+  if (!voice.anchored || (voice.count == 0 && voice.frequency == 0 && voice.gain == 0)) {
+    voice.anchored = true;
+    voice.anchorTime = now;
+    voice.anchorSample = voice.rendered;
+  }
+  for (int i = 0; i < samples; ++i) {
+    const int64_t sample = voice.rendered + i;
+    while (voice.count > 0) {
+      const Change& change = voice.queue[voice.first];
+      int64_t at = SampleOf(change.at);
+      if (at > sample) break;
+      // Late (the device ran ahead): move the mapping so that the later
+      // changes keep their distances from this one.
+      if (at < sample) voice.anchorSample += sample - at;
+      voice.frequency = change.frequency;
+      voice.first = (voice.first + 1) % QueueSize;
+      --voice.count;
+    }
+    out[i] = NextSample();
+  }
+  voice.rendered += samples;
+}
+
+bool OpenDevice() {
+  if (device != 0) return true;
+  if (triedToOpen) return false;
+  triedToOpen = true;
+  if (!StartSdl(SDL_INIT_AUDIO)) return false;
+  SDL_AudioSpec wanted = {};
+  wanted.freq = SampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 1;
+  wanted.samples = BufferSamples;
+  wanted.callback = Render;
+  SDL_AudioSpec obtained;
+  device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (device == 0) {
+    // No sound then; the game runs silent.
+    StopSdl(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_PauseAudioDevice(device, 0);
+  return true;
+}
+
+void Queue(double frequency) {
+  const int64_t now = MonotonicNanoseconds();
+  SDL_LockAudioDevice(device);
+  if (voice.count == QueueSize) {
+    // Nothing plays this many changes within the latency: keep the latest.
+    voice.queue[(voice.first + voice.count - 1) % QueueSize] = {now, frequency};
+  } else {
+    voice.queue[(voice.first + voice.count) % QueueSize] = {now, frequency};
+    ++voice.count;
+  }
+  SDL_UnlockAudioDevice(device);
+}
+
+}  // namespace
+
+void SpeakerTone(uint16_t frequency) {
+  PollSignals();
+  if (frequency == 0) {
+    SpeakerOff();
+    return;
+  }
+  if (!OpenDevice()) return;
+  // The PC timer divides its clock by a whole 16-bit divisor.
+  int divisor = TimerClock / frequency;
+  if (divisor > 65535) divisor = 65535;
+  double sounding = static_cast<double>(TimerClock) / divisor;
+  // Beyond hearing (and beyond the sample rate): silence.
+  Queue(sounding < SampleRate / 2 ? sounding : 0);
+}
+
+void SpeakerOff() {
+  PollSignals();
+  if (device != 0) Queue(0);
+}
+
+void CloseSpeaker() {
+  if (device != 0) {
+    SDL_CloseAudioDevice(device);
+    StopSdl(SDL_INIT_AUDIO);
+  }
+  device = 0;
+  triedToOpen = false;
+  voice = Voice();
+}

@@ -1,0 +1,136 @@
+// A small program on the real platform for the whole-program tests: it
+// opens the picture, draws a known pattern and reports what the platform
+// gives it, one line at a time on stdout.
+//
+//   platform_probe keys      pattern on screen, then every byte ReadKey gives
+//   platform_probe buffer    pattern, waits for a file GO, then every waiting byte
+//   platform_probe mode      asks for 0x13 and prints the mode it got
+//   platform_probe halt N    opens the picture and halts with N
+//   platform_probe console   colours and text on the console, then halts with 0
+//   platform_probe hold      colours on, then a long delay (to be signalled)
+//   platform_probe write     starts writing "top 10.dat", then a long delay
+//   platform_probe tone      a tone that sounds until the program is signalled
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/console.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/halt.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "platform/timer.h"
+
+namespace {
+
+void Say(const char* text) {
+  std::printf("%s\n", text);
+  std::fflush(stdout);
+}
+
+// Every colour many times over, no two neighbours alike.
+void DrawPattern() {
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) Screen[x + ScreenWidth * y] = static_cast<uint8_t>((x + 7 * y) & 255);
+}
+
+bool OpenPicture() {
+  SetVideoMode(GraphicsMode);
+  if (CurrentVideoMode() != GraphicsMode) {
+    Say("no picture");
+    return false;
+  }
+  DrawPattern();
+  return true;
+}
+
+void EchoKeys() {
+  for (;;) {
+    std::printf("key %d\n", ReadKey());
+    std::fflush(stdout);
+  }
+}
+
+bool Exists(const char* name) {
+  FILE* file = std::fopen(name, "rb");
+  if (file) std::fclose(file);
+  return file != nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* command = argc > 1 ? argv[1] : "";
+  if (std::strcmp(command, "keys") == 0) {
+    if (!OpenPicture()) Halt(2);
+    Delay(1);  // shown
+    Say("ready");
+    EchoKeys();
+  }
+  if (std::strcmp(command, "buffer") == 0) {
+    if (!OpenPicture()) Halt(2);
+    Delay(1);
+    Say("ready");
+    // Keys pile up in the buffer while the program only waits.
+    while (!Exists("GO")) Delay(20);
+    Delay(200);
+    while (KeyPressed()) std::printf("key %d\n", ReadKey());
+    Say("end");
+    Halt(0);
+  }
+  if (std::strcmp(command, "mode") == 0) {
+    SetVideoMode(GraphicsMode);
+    std::printf("mode %d\n", CurrentVideoMode());
+    SetVideoMode(TextMode);
+    std::printf("mode %d\n", CurrentVideoMode());
+    Halt(0);
+  }
+  if (std::strcmp(command, "halt") == 0) {
+    if (!OpenPicture()) Halt(2);
+    Delay(1);
+    Halt(argc > 2 ? std::atoi(argv[2]) : 0);
+  }
+  if (std::strcmp(command, "console") == 0) {
+    ConsoleClear();
+    ConsoleForeground(15);
+    ConsoleBackground(12);
+    ConsoleWrite("RED");
+    ConsoleNormalColours();
+    ConsoleEndLine();
+    ConsoleForeground(20);
+    ConsoleWrite("BLINK");
+    ConsoleForeground(9);
+    ConsoleWrite("BLUE");
+    ConsoleEndLine();
+    Halt(0);
+  }
+  if (std::strcmp(command, "hold") == 0) {
+    ConsoleForeground(14);
+    ConsoleBackground(1);
+    ConsoleWrite("held");
+    ConsoleEndLine();
+    Delay(60000);
+    Halt(0);
+  }
+  if (std::strcmp(command, "write") == 0) {
+    TextFile file;
+    if (!CreateText(file, "top 10.dat")) Halt(2);
+    for (int i = 0; i < 1000; ++i) {
+      WriteText(file, "HALF WRITTEN LINE");
+      WriteTextLineEnd(file);
+    }
+    Say("writing");
+    Delay(60000);
+    CloseText(file);
+    Halt(0);
+  }
+  if (std::strcmp(command, "tone") == 0) {
+    SpeakerTone(440);
+    Say("sounding");
+    Delay(60000);
+    Halt(0);
+  }
+  std::fprintf(stderr, "usage: platform_probe keys|buffer|mode|halt N|console|hold|write|tone\n");
+  return 2;
+}
