@@ -1,0 +1,111 @@
+#include "play_pictures.h"
+
+#include <unistd.h>
+
+#include "engine/playfield.h"
+#include "engine/worm_drawing.h"
+#include "gfx/pixels.h"
+#include "gfx/sprites.h"
+#include "harness.h"
+#include "levels/level_drawing.h"
+#include "levels/level_store.h"
+#include "platform/display.h"
+#include "scripted.h"
+#include "shell/duo_game.h"
+#include "shell/main_menu.h"
+#include "shell/solo_game.h"
+
+namespace play {
+namespace {
+
+const char* const WallNames[12] = {"wpi1", "wpi2", "wgr1", "wgr2", "wbl1", "wbl2",
+                                   "wgn1", "wgn2", "wre1", "wre2", "wye1", "wye2"};
+
+// Runs the drawing in a folder holding the built data files, then goes back.
+template <typename F>
+Picture Drawn(F&& draw) {
+  harness::Folder dir;
+  harness::CopyGameData(dir);
+  char previous[4096];
+  if (getcwd(previous, sizeof previous) == nullptr) previous[0] = '\0';
+  if (chdir(dir.Path().c_str()) != 0) ADD_FAILURE() << "cannot enter " << dir.Path();
+  scripted::Reset();
+  static bool loaded = false;
+  if (!loaded) {
+    LoadSprites();
+    LoadLevels();
+  }
+  loaded = true;
+  draw();
+  if (previous[0] != '\0' && chdir(previous) != 0) ADD_FAILURE() << "cannot go back to " << previous;
+  return Picture(Screen, Screen + ScreenBytes);
+}
+
+void Lay(Worm& worm, const Player& player, uint8_t level, Seat seat) {
+  worm = Worm{};
+  worm.Character = player.character;
+  worm.Lives = player.lives;
+  worm.Score = player.score;
+  PlaceWormAtStart(worm, level, seat);
+}
+
+}  // namespace
+
+Picture SelectionScreen(bool twoPlayers, uint8_t firstChoice) {
+  return Drawn([&] {
+    scripted::PushKey(27);
+    MainMenu();
+    if (firstChoice != 0) scripted::PushExtended(static_cast<uint8_t>(58 + firstChoice));
+    scripted::PushKey(27);
+    if (twoPlayers) {
+      int32_t one, two;
+      TwoPlayerGame(one, two);
+    } else {
+      OnePlayerGame();
+    }
+  });
+}
+
+std::vector<Picture> AttemptStarts(uint8_t level, Player first, const Player* second) {
+  std::vector<Picture> pictures;
+  for (const char* wall : WallNames)
+    pictures.push_back(Drawn([&] {
+      ClearScreen(0);
+      DrawLevel(level, wall);
+      Lay(WormOne, first, level, Seat::PlayerOne);
+      DrawPanelBlock(PanelTopOne, CharacterColour(first.character), WormOne);
+      if (second) {
+        Lay(WormTwo, *second, level, Seat::PlayerTwo);
+        DrawPanelBlock(PanelTopTwo, CharacterColour(second->character), WormTwo);
+      }
+      DrawWorm(WormOne);
+      if (second) DrawWorm(WormTwo);
+      DrawSprite("getready", 80, 89);
+    }));
+  return pictures;
+}
+
+bool OneOf(const Picture& shot, const std::vector<Picture>& candidates) {
+  for (const Picture& candidate : candidates)
+    if (shot == candidate) return true;
+  return false;
+}
+
+bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row) {
+  const Picture tile = Drawn([sprite] { DrawSprite(sprite, 0, 0); });
+  for (int r = 0; r < BoardRows; ++r)
+    for (int c = 0; c < BoardColumns; ++c) {
+      bool same = true;
+      for (int y = 0; y < 8 && same; ++y)
+        for (int x = 0; x < 8 && same; ++x)
+          same = shot[static_cast<size_t>(8 * c + x + 320 * (8 * r + y))] == tile[static_cast<size_t>(x + 320 * y)];
+      if (same) {
+        column = c;
+        row = r;
+        return true;
+      }
+    }
+  return false;
+}
+
+}  // namespace play

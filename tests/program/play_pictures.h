@@ -1,0 +1,37 @@
+#pragma once
+// What the real game should show during play, drawn with the game's own
+// code on the scripted surface from the built data files, for holding
+// screenshots of the real window against.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "menu_pictures.h"
+
+namespace play {
+
+using pictures::Picture;
+
+// The character selection under the title block, as the game opens it
+// (two players: with the "PLAYER ONE:" label); with two players and a
+// first choice, as player two sees it.
+Picture SelectionScreen(bool twoPlayers, uint8_t firstChoice = 0);
+
+struct Player {
+  uint8_t character;
+  uint8_t lives;
+  int32_t score;
+};
+
+// The start of an attempt of a level, under the get-ready picture, once for
+// each of the twelve wall tiles the level may have been given. With one
+// player that player sits in seat one; with two, second is player two.
+std::vector<Picture> AttemptStarts(uint8_t level, Player first, const Player* second = nullptr);
+
+// True when the shot is one of the pictures.
+bool OneOf(const Picture& shot, const std::vector<Picture>& candidates);
+
+// The board cell (column, row) showing exactly the 8 x 8 sprite, if any.
+bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row);
+
+}  // namespace play

@@ -1,0 +1,97 @@
+// One player under a private X server with real key presses: from the
+// title menu's F1 through a crash and giving up to the table and back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "play_pictures.h"
+
+namespace {
+
+using play::Picture;
+
+const std::string DefaultTable =
+    "TRACY   00200000\r\nBOBBY   00180000\r\nLOUIS   00160000\r\nTRACY   00140000\r\n"
+    "BOBBY   00120000\r\nLOUIS   00100000\r\nTRACY   00080000\r\nBOBBY   00060000\r\n"
+    "LOUIS   00040000\r\nTRACY   00020000\r\n";
+
+Picture WithoutLetters(Picture picture) {
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (pictures::InTopTenLetters(x, y)) picture[static_cast<size_t>(x + 320 * y)] = 0;
+  return picture;
+}
+
+class PlaySolo : public harness::XTest {
+ protected:
+  std::string Start() {
+    harness::CopyGameData(dir_);
+    EXPECT_TRUE(game_.Start({GLIMBOS_BINARY, dir_.Path(), Display(), false, {}, {}}));
+    // The first window can be replaced while the renderer starts; ask
+    // again once it has settled.
+    if (game_.FindWindow().empty()) return "";
+    harness::Sleep(0.5);
+    return game_.FindWindow();
+  }
+
+  // Screenshots until one is among the pictures; the last one otherwise.
+  Picture WaitFor(const std::string& window, const std::vector<Picture>& pictures, double seconds = 10,
+                  bool maskLetters = false) {
+    Picture shot;
+    const double until = harness::Now() + seconds;
+    do {
+      harness::Png png = game_.Screenshot(window);
+      if (png.width != 320 || png.height != 200) return shot;
+      shot = maskLetters ? WithoutLetters(png.indices) : png.indices;
+      if (play::OneOf(shot, pictures)) return shot;
+      harness::Sleep(0.1);
+    } while (harness::Now() < until);
+    return shot;
+  }
+
+  void Expect(const std::string& window, const std::vector<Picture>& pictures, const char* what,
+              double seconds = 10, bool maskLetters = false) {
+    const Picture shot = WaitFor(window, pictures, seconds, maskLetters);
+    EXPECT_TRUE(play::OneOf(shot, pictures)) << what << ": " << pictures::Differences(shot, pictures.front());
+  }
+
+  harness::Folder dir_;
+  harness::Process game_;
+};
+
+TEST_F(PlaySolo, ChooseACharacterCrashGiveUpAndSeeTheTable) {
+  const std::string window = Start();
+  ASSERT_FALSE(window.empty());
+  Expect(window, {pictures::TitleScreen()}, "title menu");
+
+  game_.Key(window, "F1");
+  Expect(window, {play::SelectionScreen(false)}, "character selection");
+  game_.Key(window, std::vector<std::string>{"F4", "Return"});  // refused
+  harness::Sleep(0.2);
+  Expect(window, {play::SelectionScreen(false)}, "refused keys change nothing");
+
+  // BOBBY on level 1, seven lives, under the get-ready picture; arrows and
+  // Esc there are swallowed.
+  game_.Key(window, "F2");
+  Expect(window, play::AttemptStarts(1, {2, 7, 0}), "first attempt of level 1");
+  game_.Key(window, std::vector<std::string>{"Up", "Escape"});
+  harness::Sleep(0.3);
+  Expect(window, play::AttemptStarts(1, {2, 7, 0}), "still waiting for the space bar");
+
+  // Straight on to the wall: a crash, and the level starts over with six lives.
+  game_.Key(window, "space");
+  Expect(window, play::AttemptStarts(1, {2, 6, 0}), "second attempt after the crash", 15);
+
+  // Giving up: the game is over, 0 does not enter the table, the table shows.
+  game_.Key(window, std::vector<std::string>{"space", "Escape"});
+  Expect(window, {pictures::TableScreen(DefaultTable)}, "table screen", 10, true);
+  game_.Key(window, "Return");
+  Expect(window, {pictures::TitleScreen()}, "back on the title menu");
+  game_.Key(window, "Escape");
+  EXPECT_EQ(game_.Wait(), 0);
+  EXPECT_EQ(dir_.Read("top 10.dat"), DefaultTable);
+}
+
+}  // namespace
