@@ -32,8 +32,8 @@ std::vector<LevelSource> ReadLevelSources(const std::string& path) {
   bool skipping = false;  // the rows of a level given twice
   auto close = [&]() {
     if (open != nullptr && rows < BoardRows) {
-      ReportError(open->place, "level " + std::to_string(level) + " has " + std::to_string(rows) +
-                                   " rows, it must have " + std::to_string(BoardRows));
+      ReportError(open->place, "level " + std::to_string(level) + " has " + Rows(rows) + ", it must have " +
+                                   std::to_string(BoardRows));
       open->defined = false;
     }
     open = nullptr;

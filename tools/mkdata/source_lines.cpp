@@ -53,3 +53,5 @@ bool ParseNumber(const std::string& word, int limit, int& value) {
   value = result;
   return true;
 }
+
+std::string Rows(int count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }

@@ -16,5 +16,8 @@ bool ReadSourceLines(const std::string& path, std::vector<SourceLine>& lines);
 // Splits at blanks and tabs.
 std::vector<std::string> Words(const std::string& text);
 
+// "1 row", "7 rows".
+std::string Rows(int count);
+
 // A whole number 0 to limit written in decimal; false for anything else.
 bool ParseNumber(const std::string& word, int limit, int& value);

@@ -169,8 +169,8 @@ class FileReader {
     if (sprite_.index >= 0) {
       const SpriteInfo& info = SheetSprites[sprite_.index];
       if (sprite_.rows != info.height) {
-        ReportError(sprite_.place, "sprite " + Quoted(sprite_.name) + " has " + std::to_string(sprite_.rows) +
-                                       " rows, it must have " + std::to_string(info.height));
+        ReportError(sprite_.place, "sprite " + Quoted(sprite_.name) + " has " + Rows(sprite_.rows) +
+                                       ", it must have " + std::to_string(info.height));
       } else {
         SpriteArt& art = art_[sprite_.index];
         art.defined = true;
