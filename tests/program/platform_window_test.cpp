@@ -2,6 +2,8 @@
 // full-screen toggle, and what happens without a display.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <sstream>
 
 #include "gfx/vga_palette.h"
@@ -100,12 +102,17 @@ TEST(NoDisplayTest, TheModeStaysText) {
   EXPECT_EQ(probe.Output(), "mode 3\nmode 3\n");
 }
 
-TEST_F(WindowTest, ModeThreeClosesTheWindow) {
+TEST_F(WindowTest, ModeThreeClosesTheWindowAndClearsTheConsole) {
   harness::Folder dir;
   harness::Process probe;
-  ASSERT_TRUE(probe::Start(probe, dir, Display(), "mode"));
-  EXPECT_EQ(probe.Wait(), 0);
-  EXPECT_EQ(probe.Output(), "mode 19\nmode 3\n");
+  ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), Display(), true, {}, {"mode", "hold"}}));
+  ASSERT_TRUE(probe.WaitForOutput("mode 3"));
+  EXPECT_EQ(probe.Output(), "mode 19\r\n\033[2J\033[Hmode 3\r\n");
+  std::string windows;
+  probe.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(probe.Pid())}, &windows);
+  EXPECT_EQ(windows, "") << "a window is still open";
+  probe.Signal(SIGTERM);
+  EXPECT_EQ(probe.Wait(), 128 + SIGTERM);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 //
 //   platform_probe keys      pattern on screen, then every byte ReadKey gives
 //   platform_probe buffer    pattern, waits for a file GO, then every waiting byte
-//   platform_probe mode      asks for 0x13 and prints the mode it got
+//   platform_probe mode      asks for 0x13, then 0x03, printing the mode after each
+//   platform_probe mode hold the same, then waits in text mode
 //   platform_probe halt N    opens the picture and halts with N
 //   platform_probe console   colours and text on the console, then halts with 0
 //   platform_probe hold      colours on, then a long delay (to be signalled)
 //   platform_probe write     starts writing "top 10.dat", then a long delay
 //   platform_probe tone      a tone that sounds until the program is signalled
+//   platform_probe beep F    F Hz for 100 ms, then silence (for the disk audio driver)
+//   platform_probe time      the time of day, read over and over for a second
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,8 +85,11 @@ int main(int argc, char** argv) {
   if (std::strcmp(command, "mode") == 0) {
     SetVideoMode(GraphicsMode);
     std::printf("mode %d\n", CurrentVideoMode());
+    std::fflush(stdout);
     SetVideoMode(TextMode);
     std::printf("mode %d\n", CurrentVideoMode());
+    std::fflush(stdout);
+    if (argc > 2) Delay(60000);  // "mode hold": stays in text mode to be looked at
     Halt(0);
   }
   if (std::strcmp(command, "halt") == 0) {
@@ -131,6 +137,22 @@ int main(int argc, char** argv) {
     Delay(60000);
     Halt(0);
   }
-  std::fprintf(stderr, "usage: platform_probe keys|buffer|mode|halt N|console|hold|write|tone\n");
+  if (std::strcmp(command, "beep") == 0) {
+    Delay(100);
+    SpeakerTone(static_cast<uint16_t>(argc > 2 ? std::atoi(argv[2]) : 440));
+    Delay(100);
+    SpeakerOff();
+    Delay(200);
+    Halt(0);
+  }
+  if (std::strcmp(command, "time") == 0) {
+    for (int i = 0; i < 500; ++i) {
+      TimeOfDay t = GetTimeOfDay();
+      std::printf("%d %d %d %d\n", t.hours, t.minutes, t.seconds, t.hundredths);
+      Delay(2);
+    }
+    Halt(0);
+  }
+  std::fprintf(stderr, "usage: platform_probe keys|buffer|mode|halt N|console|hold|write|tone|beep F|time\n");
   return 2;
 }

@@ -1,0 +1,97 @@
+// The real time of day and the real speaker, seen from outside.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "harness.h"
+#include "platform_probe.h"
+
+namespace {
+
+// The time of day shown for each tick of the PC clock (1193182 / 65536 a
+// second since midnight), as h m s hundredths in one number.
+long ShownForTick(long long tick) {
+  long long ms = tick * 65536LL * 1000 / 1193182;
+  return static_cast<long>(ms / 3600000 % 24 * 1000000 + ms / 60000 % 60 * 10000 + ms / 1000 % 60 * 100 + ms / 10 % 100);
+}
+
+TEST(ClockTest, TheTimeOfDayMovesInWholeTicks) {
+  std::set<long> onGrid;
+  for (long long tick = 0; tick < 1573040; ++tick) onGrid.insert(ShownForTick(tick));  // a day and a bit
+  harness::Folder dir;
+  harness::Process probe;
+  ASSERT_TRUE(probe::Start(probe, dir, "", "time"));
+  ASSERT_EQ(probe.Wait(), 0);
+  std::stringstream lines(probe.Output());
+  int hours, minutes, seconds, hundredths;
+  std::set<long> distinct;
+  while (lines >> hours >> minutes >> seconds >> hundredths) {
+    long shown = hours * 1000000L + minutes * 10000L + seconds * 100L + hundredths;
+    EXPECT_TRUE(onGrid.count(shown)) << hours << ":" << minutes << ":" << seconds << "." << hundredths
+                                     << " is not a tick of the PC clock";
+    distinct.insert(shown);
+  }
+  // Read over about a second: it moved.
+  EXPECT_GT(distinct.size(), 1u);
+}
+
+std::vector<float> Samples(const std::string& path) {
+  std::vector<float> samples;
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return samples;
+  float buffer[1024];
+  size_t got;
+  while ((got = std::fread(buffer, sizeof(float), 1024, in)) > 0) samples.insert(samples.end(), buffer, buffer + got);
+  std::fclose(in);
+  return samples;
+}
+
+TEST(SpeakerTest, ATonePlaysThePcTimersFrequencyAtAModerateVolume) {
+  struct Case {
+    int asked;
+    double sounding;  // 1193182 / (1193182 div asked)
+  };
+  const Case cases[] = {{3000, 1193182.0 / 397}, {200, 1193182.0 / 5965}, {7000, 1193182.0 / 170}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    harness::Folder dir;
+    harness::Process probe;
+    ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), "", false,
+                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + dir.File("sound.raw")},
+                             {"beep", std::to_string(c.asked)}}));
+    ASSERT_EQ(probe.Wait(), 0);
+    std::vector<float> samples = Samples(dir.File("sound.raw"));
+    ASSERT_FALSE(samples.empty());
+
+    size_t first = samples.size(), last = 0;
+    float peak = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+      ASSERT_TRUE(std::isfinite(samples[i]));
+      if (samples[i] != 0) {
+        first = std::min(first, i);
+        last = i;
+      }
+      peak = std::max(peak, std::fabs(samples[i]));
+    }
+    ASSERT_LT(first, last) << "no sound";
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_LT(peak, 0.3f);
+    EXPECT_LT(last + 1, samples.size()) << "still sounding at the end";
+    // The frequency from the zero crossings well inside the tone.
+    std::vector<double> crossings;
+    for (size_t i = first + 100; i + 1 < last - 100; ++i) {
+      float a = samples[i], b = samples[i + 1];
+      if ((a < 0) != (b < 0) && a != b) crossings.push_back(static_cast<double>(i) + a / (a - b));
+    }
+    ASSERT_GT(crossings.size(), 10u);
+    double measured = 48000.0 * static_cast<double>(crossings.size() - 1) / (2 * (crossings.back() - crossings.front()));
+    EXPECT_NEAR(measured, c.sounding, c.sounding * 0.0003) << "asked " << c.asked << " Hz";
+  }
+}
+
+}  // namespace
