@@ -22,6 +22,7 @@
 #include "gfx/sprites.h"
 #include "levels/level_drawing.h"
 #include "levels/level_store.h"
+#include "open_field.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/halt.h"
@@ -41,16 +42,6 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[index];
 }
 
-// A ring of walls; worm one starts at (5, 6) heading right.
-void OpenField() {
-  LevelMap& map = LevelMaps[0];
-  for (int r = 0; r < BoardRows; ++r)
-    for (int c = 0; c < BoardColumns; ++c)
-      map.cells[c + BoardColumns * r] =
-          (r == 0 || r == BoardRows - 1 || c == 0 || c == BoardColumns - 1) ? CellWall : CellEmpty;
-  map.cells[5 + BoardColumns * 6] = CellStartOne;
-  map.cells[27 + BoardColumns * 18] = CellStartTwo;
-}
 
 bool Open(int column, int row) { return Board[column + BoardColumns * row] == BoardEmpty; }
 
@@ -73,7 +64,7 @@ int main(int argc, char** argv) {
   int32_t size = 0;
   const bool sprites = LoadByteFile("SPRITES.DAT", probe, 1, size);
   if (sprites) LoadSprites();
-  OpenField();
+  OpenField(LevelMaps[0]);
   SetGameSpeed(170);
   ResetExtraLifeSteps();
 

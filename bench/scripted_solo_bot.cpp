@@ -17,6 +17,7 @@
 #include "engine/solo_level.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
+#include "open_field.h"
 #include "platform/files.h"
 #include "scripted.h"
 
@@ -131,17 +132,6 @@ void Decide() {
   scripted::PushExtended(d.scanCode);
 }
 
-// An open field like the first level: a ring of walls, worm one's start at (5, 6).
-void OpenField() {
-  for (LevelMap& map : LevelMaps) {
-    for (int r = 0; r < BoardRows; ++r)
-      for (int c = 0; c < BoardColumns; ++c)
-        map.cells[c + BoardColumns * r] =
-            (r == 0 || r == BoardRows - 1 || c == 0 || c == BoardColumns - 1) ? CellWall : CellEmpty;
-    map.cells[5 + BoardColumns * 6] = CellStartOne;
-    map.cells[27 + BoardColumns * 18] = CellStartTwo;
-  }
-}
 
 }  // namespace
 
@@ -166,7 +156,7 @@ int main(int argc, char** argv) {
   int32_t size = 0;
   const bool sprites = LoadByteFile("SPRITES.DAT", probe, 1, size);
   if (sprites) LoadSprites();
-  OpenField();
+  OpenField(LevelMaps[0]);
   SetGameSpeed(301);  // a step delay of 0
   ResetExtraLifeSteps();
   scripted::SetKeyFeeder(Steer);

@@ -12,13 +12,6 @@ namespace {
 
 using play::Picture;
 
-Picture WithoutLetters(Picture picture) {
-  for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 320; ++x)
-      if (pictures::InTopTenLetters(x, y)) picture[static_cast<size_t>(x + 320 * y)] = 0;
-  return picture;
-}
-
 // Every old entry below any score of 0 or more, so both players enter it.
 std::string LowTable() {
   std::string table;
@@ -26,50 +19,10 @@ std::string LowTable() {
   return table;
 }
 
-class PlayDuo : public harness::XTest {
- protected:
-  std::string Start() {
-    harness::CopyGameData(dir_);
-    dir_.Write("TOP 10.DAT", LowTable());
-    EXPECT_TRUE(game_.Start({GLIMBOS_BINARY, dir_.Path(), Display(), false, {}, {}}));
-    // The first window can be replaced while the renderer starts; ask
-    // again once it has settled.
-    if (game_.FindWindow().empty()) return "";
-    harness::Sleep(0.5);
-    return game_.FindWindow();
-  }
-
-  Picture Shot(const std::string& window) {
-    harness::Png png = game_.Screenshot(window);
-    return png.width == 320 && png.height == 200 ? png.indices : Picture();
-  }
-
-  Picture WaitFor(const std::string& window, const std::vector<Picture>& pictures, double seconds = 10,
-                  bool maskLetters = false) {
-    Picture shot;
-    const double until = harness::Now() + seconds;
-    do {
-      shot = Shot(window);
-      if (shot.empty()) return shot;
-      if (maskLetters) shot = WithoutLetters(shot);
-      if (play::OneOf(shot, pictures)) return shot;
-      harness::Sleep(0.1);
-    } while (harness::Now() < until);
-    return shot;
-  }
-
-  void Expect(const std::string& window, const std::vector<Picture>& pictures, const char* what,
-              double seconds = 10, bool maskLetters = false) {
-    const Picture shot = WaitFor(window, pictures, seconds, maskLetters);
-    EXPECT_TRUE(play::OneOf(shot, pictures)) << what << ": " << pictures::Differences(shot, pictures.front());
-  }
-
-  harness::Folder dir_;
-  harness::Process game_;
-};
+using PlayDuo = play::PlayTest;
 
 TEST_F(PlayDuo, BothKeySetsAtOnceThenBothNamesInTheTable) {
-  const std::string window = Start();
+  const std::string window = Start(LowTable());
   ASSERT_FALSE(window.empty());
   Expect(window, {pictures::TitleScreen()}, "title menu");
 

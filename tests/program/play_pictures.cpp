@@ -108,4 +108,47 @@ bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row) 
   return false;
 }
 
+Picture WithoutLetters(Picture picture) {
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (pictures::InTopTenLetters(x, y)) picture[static_cast<size_t>(x + 320 * y)] = 0;
+  return picture;
+}
+
+std::string PlayTest::Start(const std::string& table) {
+  harness::CopyGameData(dir_);
+  if (!table.empty()) dir_.Write("TOP 10.DAT", table);
+  EXPECT_TRUE(game_.Start({GLIMBOS_BINARY, dir_.Path(), Display(), false, {}, {}}));
+  // The first window can be replaced while the renderer starts; ask again
+  // once it has settled.
+  if (game_.FindWindow().empty()) return "";
+  harness::Sleep(0.5);
+  return game_.FindWindow();
+}
+
+Picture PlayTest::Shot(const std::string& window) {
+  harness::Png png = game_.Screenshot(window);
+  return png.width == 320 && png.height == 200 ? png.indices : Picture();
+}
+
+Picture PlayTest::WaitFor(const std::string& window, const std::vector<Picture>& pictures, double seconds,
+                          bool maskLetters) {
+  Picture shot;
+  const double until = harness::Now() + seconds;
+  do {
+    shot = Shot(window);
+    if (shot.empty()) return shot;
+    if (maskLetters) shot = WithoutLetters(shot);
+    if (OneOf(shot, pictures)) return shot;
+    harness::Sleep(0.1);
+  } while (harness::Now() < until);
+  return shot;
+}
+
+void PlayTest::Expect(const std::string& window, const std::vector<Picture>& pictures, const char* what,
+                      double seconds, bool maskLetters) {
+  const Picture shot = WaitFor(window, pictures, seconds, maskLetters);
+  EXPECT_TRUE(OneOf(shot, pictures)) << what << ": " << pictures::Differences(shot, pictures.front());
+}
+
 }  // namespace play

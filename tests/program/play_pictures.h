@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness.h"
 #include "menu_pictures.h"
 
 namespace play {
@@ -33,5 +34,27 @@ bool OneOf(const Picture& shot, const std::vector<Picture>& candidates);
 
 // The board cell (column, row) showing exactly the 8 x 8 sprite, if any.
 bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row);
+
+// The table screen's picture with the ever-changing TOP 10 letters blacked out.
+Picture WithoutLetters(Picture picture);
+
+// Fixture: the real game in a fresh folder with the built data, and
+// screenshots waited for until they show an expected picture.
+class PlayTest : public harness::XTest {
+ protected:
+  // Starts the game (with a TOP 10.DAT when given); gives its window.
+  std::string Start(const std::string& table = "");
+  // One screenshot; empty when none came.
+  Picture Shot(const std::string& window);
+  // Screenshots until one is among the pictures (the game may still be
+  // busy with the last key); the last one otherwise.
+  Picture WaitFor(const std::string& window, const std::vector<Picture>& pictures, double seconds = 10,
+                  bool maskLetters = false);
+  void Expect(const std::string& window, const std::vector<Picture>& pictures, const char* what,
+              double seconds = 10, bool maskLetters = false);
+
+  harness::Folder dir_;
+  harness::Process game_;
+};
 
 }  // namespace play

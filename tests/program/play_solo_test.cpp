@@ -10,56 +10,12 @@
 
 namespace {
 
-using play::Picture;
-
 const std::string DefaultTable =
     "TRACY   00200000\r\nBOBBY   00180000\r\nLOUIS   00160000\r\nTRACY   00140000\r\n"
     "BOBBY   00120000\r\nLOUIS   00100000\r\nTRACY   00080000\r\nBOBBY   00060000\r\n"
     "LOUIS   00040000\r\nTRACY   00020000\r\n";
 
-Picture WithoutLetters(Picture picture) {
-  for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 320; ++x)
-      if (pictures::InTopTenLetters(x, y)) picture[static_cast<size_t>(x + 320 * y)] = 0;
-  return picture;
-}
-
-class PlaySolo : public harness::XTest {
- protected:
-  std::string Start() {
-    harness::CopyGameData(dir_);
-    EXPECT_TRUE(game_.Start({GLIMBOS_BINARY, dir_.Path(), Display(), false, {}, {}}));
-    // The first window can be replaced while the renderer starts; ask
-    // again once it has settled.
-    if (game_.FindWindow().empty()) return "";
-    harness::Sleep(0.5);
-    return game_.FindWindow();
-  }
-
-  // Screenshots until one is among the pictures; the last one otherwise.
-  Picture WaitFor(const std::string& window, const std::vector<Picture>& pictures, double seconds = 10,
-                  bool maskLetters = false) {
-    Picture shot;
-    const double until = harness::Now() + seconds;
-    do {
-      harness::Png png = game_.Screenshot(window);
-      if (png.width != 320 || png.height != 200) return shot;
-      shot = maskLetters ? WithoutLetters(png.indices) : png.indices;
-      if (play::OneOf(shot, pictures)) return shot;
-      harness::Sleep(0.1);
-    } while (harness::Now() < until);
-    return shot;
-  }
-
-  void Expect(const std::string& window, const std::vector<Picture>& pictures, const char* what,
-              double seconds = 10, bool maskLetters = false) {
-    const Picture shot = WaitFor(window, pictures, seconds, maskLetters);
-    EXPECT_TRUE(play::OneOf(shot, pictures)) << what << ": " << pictures::Differences(shot, pictures.front());
-  }
-
-  harness::Folder dir_;
-  harness::Process game_;
-};
+using PlaySolo = play::PlayTest;
 
 TEST_F(PlaySolo, ChooseACharacterCrashGiveUpAndSeeTheTable) {
   const std::string window = Start();

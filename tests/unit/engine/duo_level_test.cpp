@@ -10,21 +10,8 @@
 namespace {
 
 using fixture::BoardAt;
+using fixture::Laid;
 using fixture::SameCell;
-
-Worm Laid(uint8_t character, Cell head, int8_t dx, int8_t dy, Cell body, Cell tail, Cell vacated) {
-  Worm worm{};
-  worm.Character = character;
-  worm.Head = head;
-  worm.DeltaX = dx;
-  worm.DeltaY = dy;
-  worm.Length = 1;
-  worm.Body[1] = body;
-  worm.Tail = tail;
-  worm.Vacated = vacated;
-  worm.Lives = worm.LivesAtStart = 3;
-  return worm;
-}
 
 class DuoStep : public ::testing::Test {
  protected:

@@ -62,6 +62,21 @@ inline Cell Ahead(const Worm& worm) {
   return {static_cast<uint8_t>(worm.Head.column + worm.DeltaX), static_cast<uint8_t>(worm.Head.row + worm.DeltaY)};
 }
 
+// A worm of Length 1 laid out by hand, with 3 lives.
+inline Worm Laid(uint8_t character, Cell head, int8_t dx, int8_t dy, Cell body, Cell tail, Cell vacated = {0, 0}) {
+  Worm worm{};
+  worm.Character = character;
+  worm.Head = head;
+  worm.DeltaX = dx;
+  worm.DeltaY = dy;
+  worm.Length = 1;
+  worm.Body[1] = body;
+  worm.Tail = tail;
+  worm.Vacated = vacated;
+  worm.Lives = worm.LivesAtStart = 3;
+  return worm;
+}
+
 inline bool ItemOnBoard() {
   for (uint8_t code : Board)
     if (code == BoardItem) return true;

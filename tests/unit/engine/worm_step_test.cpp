@@ -60,34 +60,16 @@ TEST_F(WormStep, CrashesIntoWallsWormsAndTheEdgeWithoutMoving) {
     Worm worm;
     bool openRing;
   };
-  Worm wall{};
-  wall.Head = {31, 5};
-  wall.Tail = wall.Body[1] = {30, 5};
-  wall.DeltaX = 1;
+  using fixture::Laid;
+  const Worm wall = Laid(2, {31, 5}, 1, 0, {30, 5}, {30, 5});
   // Following its own tail closely: the tail is still marked when the step looks.
-  Worm ownTail{};
-  ownTail.Head = {5, 5};
+  Worm ownTail = Laid(2, {5, 5}, 0, 1, {6, 5}, {5, 6});
   ownTail.Length = 2;
-  ownTail.Body[1] = {6, 5};
   ownTail.Body[2] = {6, 6};
-  ownTail.Tail = {5, 6};
-  ownTail.DeltaY = 1;
-  Worm edgeRight{};
-  edgeRight.Head = {32, 10};
-  edgeRight.Body[1] = edgeRight.Tail = {31, 10};
-  edgeRight.DeltaX = 1;
-  Worm edgeTop{};
-  edgeTop.Head = {0, 0};
-  edgeTop.Body[1] = edgeTop.Tail = {0, 1};
-  edgeTop.DeltaY = -1;
-  Worm edgeBottom{};
-  edgeBottom.Head = {10, 24};
-  edgeBottom.Body[1] = edgeBottom.Tail = {10, 23};
-  edgeBottom.DeltaY = 1;
-  Worm edgeLeft{};
-  edgeLeft.Head = {0, 7};
-  edgeLeft.Body[1] = edgeLeft.Tail = {1, 7};
-  edgeLeft.DeltaX = -1;
+  const Worm edgeRight = Laid(2, {32, 10}, 1, 0, {31, 10}, {31, 10});
+  const Worm edgeTop = Laid(2, {0, 0}, 0, -1, {0, 1}, {0, 1});
+  const Worm edgeBottom = Laid(2, {10, 24}, 0, 1, {10, 23}, {10, 23});
+  const Worm edgeLeft = Laid(2, {0, 7}, -1, 0, {1, 7}, {1, 7});
   const CrashCase cases[] = {
       {"wall", wall, false},           {"own tail", ownTail, false},
       {"off the right edge", edgeRight, true}, {"off the top", edgeTop, true},
@@ -97,8 +79,6 @@ TEST_F(WormStep, CrashesIntoWallsWormsAndTheEdgeWithoutMoving) {
     for (uint8_t& code : Board) code = BoardEmpty;
     if (!c.openRing) DrawLevel(1, "wgr1");
     WormOne = c.worm;
-    WormOne.Length = WormOne.Length ? WormOne.Length : 1;
-    WormOne.Character = 2;
     WormOne.Lives = WormOne.LivesAtStart = 4;
     DrawWorm(WormOne);
     const Worm before = WormOne;
