@@ -13,6 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -514,6 +515,41 @@ bool Process::CloseWindow(const std::string& window) {
   XSync(x, False);
   XCloseDisplay(x);
   return sent != 0;
+}
+
+bool Process::CaptureWindow(const std::string& window, int& width, int& height, std::vector<uint32_t>& pixels) {
+  if (window.empty()) return false;
+  ::Display* x = XOpenDisplay(launch_.display.c_str());
+  if (x == nullptr) return false;
+  // A failed request must not end the test program (Xlib's default).
+  XErrorHandler previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  ::Window id = static_cast<::Window>(std::stoul(window));
+  XWindowAttributes attributes, screen;
+  XImage* image = nullptr;
+  int left = 0, top = 0;
+  ::Window child;
+  // Read from the screen: the window's own contents may not be readable
+  // (GL windows), what the screen shows always is.
+  if (XGetWindowAttributes(x, id, &attributes) != 0 &&
+      XGetWindowAttributes(x, DefaultRootWindow(x), &screen) != 0 &&
+      XTranslateCoordinates(x, id, DefaultRootWindow(x), 0, 0, &left, &top, &child) && left >= 0 && top >= 0 &&
+      left + attributes.width <= screen.width && top + attributes.height <= screen.height)
+    image = XGetImage(x, DefaultRootWindow(x), left, top, static_cast<unsigned>(attributes.width),
+                      static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (image != nullptr) {
+    width = attributes.width;
+    height = attributes.height;
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+      for (int col = 0; col < width; ++col)
+        pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(col)] =
+            static_cast<uint32_t>(XGetPixel(image, col, y) & 0xFFFFFF);
+    XDestroyImage(image);
+  }
+  XSync(x, False);
+  XCloseDisplay(x);
+  XSetErrorHandler(previous);
+  return image != nullptr;
 }
 
 namespace {

@@ -146,6 +146,9 @@ class Process {
   // Asks the window to close as its title bar's close button does
   // (WM_DELETE_WINDOW). False when the display or window is not there.
   bool CloseWindow(const std::string& window);
+  // What the window shows now, as 0xRRGGBB values, rows from the top.
+  // False when the window cannot be read.
+  bool CaptureWindow(const std::string& window, int& width, int& height, std::vector<uint32_t>& pixels);
   // Runs xdotool with the arguments on this program's display.
   bool Xdotool(const std::vector<std::string>& arguments, std::string* output = nullptr);
 

@@ -57,15 +57,21 @@ SDL_Rect PictureRect(int outputWidth, int outputHeight) {
   return rect;
 }
 
-// The smallest whole multiples of the surface that are at least as large
-// as the picture: scaling that down smoothly gives every source pixel the
-// same width, where scaling the surface straight up would make some rows
-// one screen pixel thicker than others.
+// A whole multiple of the surface's side close to the picture's: the
+// smallest at least as large, unless that is so much larger that the
+// smooth step down would skip over source pixels. Scaling that smoothly
+// to the picture gives every source pixel the same width, where scaling
+// the surface straight up would make some rows one screen pixel thicker
+// than others.
+int EnlargedSide(int side, int picture) {
+  int factor = (picture + side - 1) / side;
+  if (factor > 1 && factor * side * 2 > picture * 3) --factor;
+  return side * (factor < 1 ? 1 : factor);
+}
+
 bool PrepareEnlarged(const SDL_Rect& picture) {
-  int width = ScreenWidth * ((picture.w + ScreenWidth - 1) / ScreenWidth);
-  int height = ScreenHeight * ((picture.h + ScreenHeight - 1) / ScreenHeight);
-  if (width < ScreenWidth) width = ScreenWidth;
-  if (height < ScreenHeight) height = ScreenHeight;
+  int width = EnlargedSide(ScreenWidth, picture.w);
+  int height = EnlargedSide(ScreenHeight, picture.h);
   if (view.enlarged && width == view.enlargedWidth && height == view.enlargedHeight) return true;
   if (view.enlarged) SDL_DestroyTexture(view.enlarged);
   view.enlarged = SDL_CreateTexture(view.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);

@@ -3,6 +3,8 @@
 // gives it, one line at a time on stdout.
 //
 //   platform_probe keys      pattern on screen, then every byte ReadKey gives
+//   platform_probe stripes   white rows on black in the top half, white columns
+//                            in the bottom half, then like keys
 //   platform_probe buffer    pattern, waits for a file GO, then every waiting byte
 //   platform_probe mode      asks for 0x13, then 0x03, printing the mode after each
 //   platform_probe mode hold the same, then waits in text mode
@@ -68,6 +70,15 @@ int main(int argc, char** argv) {
   if (std::strcmp(command, "keys") == 0) {
     if (!OpenPicture()) Halt(2);
     Delay(1);  // shown
+    Say("ready");
+    EchoKeys();
+  }
+  if (std::strcmp(command, "stripes") == 0) {
+    if (!OpenPicture()) Halt(2);
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x)
+        Screen[x + ScreenWidth * y] = ((y < ScreenHeight / 2 ? y : x) & 1) ? 15 : 0;
+    Delay(1);
     Say("ready");
     EchoKeys();
   }
