@@ -18,5 +18,7 @@ echo "== delay accuracy, no window =="
 env -u DISPLAY "$build/real_delay"
 echo "== CPU, window open =="
 "$build/real_idle_cpu" 10
+echo "== key flood, window open =="
+"$build/real_key_flood"
 echo "== beep sequences, disk audio =="
 "$build/real_beeps" 2> >(grep -v CRITICAL >&2)
