@@ -94,4 +94,12 @@ TEST(SpeakerTest, ATonePlaysThePcTimersFrequencyAtAModerateVolume) {
   }
 }
 
+TEST(SpeakerTest, WithoutAnAudioDeviceTheProgramRunsSilent) {
+  harness::Folder dir;
+  harness::Process probe;
+  ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), "", false, {"SDL_AUDIODRIVER=no-such-driver"}, {"beep", "440"}}));
+  EXPECT_EQ(probe.Wait(), 0);
+  EXPECT_EQ(probe.Errors(), "");
+}
+
 }  // namespace
