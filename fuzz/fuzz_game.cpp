@@ -1,0 +1,148 @@
+// A whole game on the scripted machine: any keys, at any pace, over any
+// level map laid on all fourteen levels, from any speed, with a table that
+// every score enters or the default one. Whatever is pressed, the game
+// ends only by quitting (or, for a map without start cells, with its
+// message at start-up), and leaves a whole table and a valid speed file.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/playfield.h"
+#include "scores/default_table.h"
+#include "support/fresh_state.h"
+#include "support/level_file.h"
+#include "support/run.h"
+#include "support/work_folder.h"
+
+using namespace fuzzing;
+
+namespace {
+
+const char* const Files[4] = {"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"};
+
+// Every score, 0 included, beats these.
+const std::string EveryoneEnters =
+    "LOW     -0000001\r\nLOW     -0000002\r\nLOW     -0000003\r\nLOW     -0000004\r\nLOW     -0000005\r\n"
+    "LOW     -0000006\r\nLOW     -0000007\r\nLOW     -0000008\r\nLOW     -0000009\r\nLOW     -0000010\r\n";
+
+std::string DefaultTable() {
+  std::string table;
+  for (const char* line : DefaultHiScores) table += std::string(line) + "\r\n";
+  return table;
+}
+
+bool Playable() {
+  for (const LevelMap& map : LevelMaps) {
+    bool one = false, two = false;
+    for (uint8_t cell : map.cells) one = one || cell == CellStartOne, two = two || cell == CellStartTwo;
+    if (!one || !two) return false;
+  }
+  return true;
+}
+
+// Ten lines of sixteen characters, each with CR LF, and nothing else.
+void ExpectWholeTable(const std::string& table) {
+  if (table.size() != 180) Fail("the table is " + std::to_string(table.size()) + " bytes long");
+  for (size_t line = 0; line < 10; ++line) {
+    const std::string row = table.substr(18 * line, 16);
+    if (table.compare(18 * line + 16, 2, "\r\n") != 0 || row.find_first_of("\r\x1a") != std::string::npos)
+      Fail("line " + std::to_string(line + 1) + " of the table is broken");
+  }
+}
+
+void ExpectSpeedFile(const std::string& speed, const std::string& before) {
+  if (speed == before) return;
+  if (speed.empty() || speed.size() > 3 || speed.find_first_not_of("0123456789") != std::string::npos ||
+      (speed.size() > 1 && speed[0] == '0') || std::stoi(speed) > 300)
+    Fail("SPEED.DAT holds \"" + speed + "\"");
+}
+
+// Hands the game the input's keys the way a player would press them. In
+// play at most burst keys reach one key poll (0: all of them at once),
+// and then none for gap milliseconds; the table screen, which reads keys
+// between two paintings of its letters without any time passing, gets one
+// key per painting; every other screen waits for its key and gets the next
+// one at once. When the keys are used up the input is over.
+struct KeyFeeder {
+  std::string keys;
+  int burst, gap;
+  size_t next = 0;
+  size_t cycle = 0;       // the delay log's length at the last key poll seen
+  int released = 0;       // keys handed to that poll
+  int64_t quietUntil = 0;
+  bool tablePainted = false;
+
+  void operator()() {
+    if (next >= keys.size()) throw scripted::OutOfKeys{};
+    if (InPlay()) {
+      if (scripted::DelayLog().size() != cycle) cycle = scripted::DelayLog().size(), released = 0;
+      if ((burst > 0 && released >= burst) || scripted::NowMs() < quietUntil) return;
+      ++released;
+      quietUntil = scripted::NowMs() + gap;
+    } else if (OnTableScreen()) {
+      tablePainted = !tablePainted;
+      if (!tablePainted) return;
+    }
+    const uint8_t key = static_cast<uint8_t>(keys[next++]);
+    scripted::PushKey(key);
+    if (key == 0 && next < keys.size()) scripted::PushKey(static_cast<uint8_t>(keys[next++]));
+  }
+
+  // A key poll of a level comes right after the step delay, with no sound
+  // since; every other screen is reached through a click, a sound or a
+  // longer wait.
+  static bool InPlay() {
+    const auto& delays = scripted::DelayLog();
+    const auto& tones = scripted::ToneLog();
+    return !delays.empty() && delays.back() == StepDelay && (tones.empty() || tones.back().atMs < scripted::NowMs());
+  }
+
+  // Black above the TOP 10 letters, a wall tile in the first letter's cell.
+  static bool OnTableScreen() {
+    for (int x = 0; x < ScreenWidth; ++x)
+      if (scripted::PixelAt(x, 0) != 0) return false;
+    for (int y = 16; y < 24; ++y)
+      for (int x = 56; x < 64; ++x)
+        if (scripted::PixelAt(x, y) != 0) return true;
+    return false;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  EnterWorkFolder();
+  FreshGame();
+  for (const char* name : Files) RemoveFile(name);
+  const int descriptors = OpenDescriptors();
+
+  FuzzedDataProvider input(data, size);
+  const bool everyoneEnters = input.ConsumeBool();
+  const std::string speed = std::to_string(input.ConsumeIntegralInRange<int>(0, 999));
+  const int burst = input.ConsumeIntegralInRange<int>(0, 4);
+  const int gap = input.ConsumeIntegralInRange<int>(0, 400);
+  const std::string map = input.ConsumeBytesAsString(input.ConsumeIntegralInRange<size_t>(0, BoardCells));
+  const std::string keys = input.ConsumeRemainingBytesAsString();
+
+  WriteFile("SPRITES.DAT", BuiltDataFile("SPRITES.DAT"));
+  WriteFile("LEVELS.DAT", WithMapEverywhere(BuiltDataFile("LEVELS.DAT"), map));
+  WriteFile("SPEED.DAT", speed);
+  WriteFile("TOP 10.DAT", everyoneEnters ? EveryoneEnters : DefaultTable());
+
+  scripted::SetKeyFeeder(KeyFeeder{keys, burst, gap});
+  Outcome outcome = RunToEnd([] { RunGame(); });
+  scripted::SetKeyFeeder(nullptr);
+
+  if (!Playable()) {
+    if (!outcome.halted || outcome.exitCode != 1) Fail("a level without a start cell was not refused");
+  } else if (outcome.halted && outcome.exitCode != 0) {
+    Fail("the game ended with exit code " + std::to_string(outcome.exitCode));
+  }
+  ExpectWholeTable(ReadFile("TOP 10.DAT"));
+  ExpectSpeedFile(ReadFile("SPEED.DAT"), speed);
+  if (FolderListing() != "LEVELS.DAT\nSPEED.DAT\nSPRITES.DAT\nTOP 10.DAT\n")
+    Fail("the folder holds other files:\n" + FolderListing());
+  if (OpenDescriptors() != descriptors) Fail("a file was left open");
+  return 0;
+}

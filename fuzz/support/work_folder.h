@@ -1,0 +1,33 @@
+#pragma once
+// The private folder a fuzz target works in, and the checks on it that
+// every target makes after each input.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzzing {
+
+// Makes a private temporary folder the current directory on the first
+// call (removed when the program ends); later calls only go back into it.
+void EnterWorkFolder();
+
+void WriteFile(const std::string& name, const uint8_t* bytes, size_t size);
+inline void WriteFile(const std::string& name, const std::string& bytes) {
+  WriteFile(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+std::string ReadFile(const std::string& name);  // "" when missing
+void RemoveFile(const std::string& name);
+// The names in the folder, sorted, one per line.
+std::string FolderListing();
+
+// The number of open file descriptors of this process.
+int OpenDescriptors();
+
+// Reads a whole file from the build's run folder (the built SPRITES.DAT
+// and LEVELS.DAT); aborts when it is missing.
+const std::string& BuiltDataFile(const std::string& name);
+
+// Prints the message and aborts, so libFuzzer keeps the input as a crash.
+[[noreturn]] void Fail(const std::string& message);
+
+}  // namespace fuzzing
