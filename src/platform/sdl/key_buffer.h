@@ -6,3 +6,7 @@
 void BufferKey(uint8_t character, uint8_t scanCode);
 inline void BufferCharacter(uint8_t character) { BufferKey(character, 0); }
 inline void BufferExtended(uint8_t scanCode) { BufferKey(0, scanCode); }
+
+// The game has just blocked (a delay or a key read), so the next empty
+// key test starts a fresh round of polling.
+void GameBlocked();

@@ -13,6 +13,8 @@ namespace {
 constexpr int BufferKeys = 15;
 // A blocking read wakes this often to look for a signal.
 constexpr int WaitSliceMs = 50;
+// How long a polling loop sleeps between two empty key tests.
+constexpr int PollPauseMs = 4;
 
 struct Key {
   uint8_t character, scanCode;
@@ -27,6 +29,12 @@ struct Buffer {
   uint8_t scanCode = 0;
 };
 Buffer buffer;
+
+// Empty key tests since the game last blocked. A loop that does nothing
+// but test for keys is waiting for one: from its second empty test on it
+// sleeps a little, so it keeps showing frames without burning a core,
+// while a game step's single test between two delays never waits.
+int emptyTests = 0;
 
 bool ByteWaiting() { return buffer.scanCodeNext || buffer.count > 0; }
 
@@ -70,7 +78,10 @@ void BufferKey(uint8_t character, uint8_t scanCode) {
   ++buffer.count;
 }
 
+void GameBlocked() { emptyTests = 0; }
+
 uint8_t ReadKey() {
+  GameBlocked();
   for (;;) {
     PumpEvents();
     if (ByteWaiting()) return TakeByte();
@@ -88,7 +99,11 @@ uint8_t ReadKey() {
 bool KeyPressed() {
   PumpEvents();
   if (ByteWaiting()) return true;
-  if (!WindowOpen()) return InputWaiting(0);
-  PresentFrameIfDue();
-  return false;
+  if (!WindowOpen()) return InputWaiting(emptyTests++ > 0 ? PollPauseMs : 0);
+  if (emptyTests++ > 0) {
+    WaitForEvents(PollPauseMs);
+  } else {
+    PresentFrameIfDue();
+  }
+  return ByteWaiting();
 }

@@ -5,6 +5,7 @@
 #include "platform/posix/clock.h"
 #include "platform/posix/signals.h"
 #include "platform/sdl/events.h"
+#include "platform/sdl/key_buffer.h"
 #include "platform/sdl/window.h"
 
 namespace {
@@ -28,6 +29,7 @@ void Delay(int32_t milliseconds) {
     return;
   }
   const int64_t deadline = MonotonicNanoseconds() + milliseconds * Millisecond;
+  GameBlocked();
   // The game waits: show what it drew.
   PresentFrame();
   for (;;) {
