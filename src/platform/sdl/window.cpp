@@ -170,8 +170,11 @@ bool OpenWindow() {
   if (!StartVideo()) return false;
   view.videoStarted = true;
   SDL_Rect desktop = DesktopBounds();
+  // Hidden until the renderer is there: making it may replace the window
+  // with one of another visual, and only that one should ever show.
   view.window = SDL_CreateWindow("GLIMBOS", desktop.x, desktop.y, desktop.w, desktop.h,
-                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE |
+                                     SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   // No vsync: presenting must never hold up a timed delay.
   if (view.window) view.renderer = SDL_CreateRenderer(view.window, -1, SDL_RENDERER_TARGETTEXTURE);
   if (view.window && !view.renderer) view.renderer = SDL_CreateRenderer(view.window, -1, 0);
@@ -185,6 +188,7 @@ bool OpenWindow() {
   }
   view.fullScreen = true;
   view.needsRedraw = true;
+  SDL_ShowWindow(view.window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   MeasureFrameTime();
