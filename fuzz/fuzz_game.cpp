@@ -13,6 +13,8 @@
 #include "support/fresh_state.h"
 #include "support/level_file.h"
 #include "support/run.h"
+#include "support/screens.h"
+#include "support/whole_files.h"
 #include "support/work_folder.h"
 
 using namespace fuzzing;
@@ -39,23 +41,6 @@ bool Playable() {
     if (!one || !two) return false;
   }
   return true;
-}
-
-// Ten lines of sixteen characters, each with CR LF, and nothing else.
-void ExpectWholeTable(const std::string& table) {
-  if (table.size() != 180) Fail("the table is " + std::to_string(table.size()) + " bytes long");
-  for (size_t line = 0; line < 10; ++line) {
-    const std::string row = table.substr(18 * line, 16);
-    if (table.compare(18 * line + 16, 2, "\r\n") != 0 || row.find_first_of("\r\x1a") != std::string::npos)
-      Fail("line " + std::to_string(line + 1) + " of the table is broken");
-  }
-}
-
-void ExpectSpeedFile(const std::string& speed, const std::string& before) {
-  if (speed == before) return;
-  if (speed.empty() || speed.size() > 3 || speed.find_first_not_of("0123456789") != std::string::npos ||
-      (speed.size() > 1 && speed[0] == '0') || std::stoi(speed) > 300)
-    Fail("SPEED.DAT holds \"" + speed + "\"");
 }
 
 // Hands the game the input's keys the way a player would press them. In
@@ -97,16 +82,6 @@ struct KeyFeeder {
     const auto& tones = scripted::ToneLog();
     return !delays.empty() && delays.back() == StepDelay && (tones.empty() || tones.back().atMs < scripted::NowMs());
   }
-
-  // Black above the TOP 10 letters, a wall tile in the first letter's cell.
-  static bool OnTableScreen() {
-    for (int x = 0; x < ScreenWidth; ++x)
-      if (scripted::PixelAt(x, 0) != 0) return false;
-    for (int y = 16; y < 24; ++y)
-      for (int x = 56; x < 64; ++x)
-        if (scripted::PixelAt(x, y) != 0) return true;
-    return false;
-  }
 };
 
 }  // namespace
@@ -139,8 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else if (outcome.halted && outcome.exitCode != 0) {
     Fail("the game ended with exit code " + std::to_string(outcome.exitCode));
   }
-  ExpectWholeTable(ReadFile("TOP 10.DAT"));
-  ExpectSpeedFile(ReadFile("SPEED.DAT"), speed);
+  if (!TableIsWhole(ReadFile("TOP 10.DAT"))) Fail("TOP 10.DAT is not ten whole lines");
+  const std::string speedAfter = ReadFile("SPEED.DAT");
+  if (speedAfter != speed && !SpeedAsWritten(speedAfter)) Fail("SPEED.DAT holds \"" + speedAfter + "\"");
   if (FolderListing() != "LEVELS.DAT\nSPEED.DAT\nSPRITES.DAT\nTOP 10.DAT\n")
     Fail("the folder holds other files:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
