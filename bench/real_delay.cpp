@@ -9,25 +9,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_clock.h"
 #include "platform/display.h"
 #include "platform/halt.h"
 #include "platform/timer.h"
-
-namespace {
-
-double NowMs() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  size_t index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-  return values[index];
-}
-
-}  // namespace
 
 int main() {
   SetVideoMode(GraphicsMode);

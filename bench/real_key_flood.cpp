@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
 #include "platform/display.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr int StepMs = 131;
 constexpr int FloodSeconds = 60;
 constexpr int KeysPerSecond = 1000;
-
-double NowMs() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 long ResidentKb(pid_t pid) {
   std::string path = "/proc/" + std::to_string(pid) + "/status";

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
+#include "platform/pc_clock.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
 
@@ -167,18 +168,7 @@ void Delay(int32_t milliseconds) {
   if (milliseconds > 0) s.nowMs += milliseconds;
 }
 
-TimeOfDay GetTimeOfDay() {
-  // The PC clock counts 1193182 / 65536 ticks a second.
-  int64_t ms = S().timeOfDayBaseMs + S().nowMs;
-  int64_t ticks = ms * 1193182 / (65536LL * 1000);
-  int64_t shown = ticks * 65536LL * 1000 / 1193182;
-  TimeOfDay t;
-  t.hours = static_cast<uint8_t>(shown / 3600000 % 24);
-  t.minutes = static_cast<uint8_t>(shown / 60000 % 60);
-  t.seconds = static_cast<uint8_t>(shown / 1000 % 60);
-  t.hundredths = static_cast<uint8_t>(shown / 10 % 100);
-  return t;
-}
+TimeOfDay GetTimeOfDay() { return PcClockReading(S().timeOfDayBaseMs + S().nowMs); }
 
 void SpeakerTone(uint16_t frequency) {
   auto& s = S();

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include "platform/pc_clock.h"
 #include "platform/posix/clock.h"
 #include "platform/posix/signals.h"
 #include "platform/sdl/events.h"
@@ -16,10 +17,6 @@ constexpr int64_t Millisecond = 1'000'000;
 constexpr int64_t PreciseTail = 2 * Millisecond;
 // A long wait wakes this often to look for a signal.
 constexpr int64_t WaitSlice = 50 * Millisecond;
-
-// The PC clock: 1193182 / 65536 ticks a second, counted from midnight.
-constexpr int64_t TickNumerator = 1193182;
-constexpr int64_t TickDenominator = 65536LL * 1000;
 
 }  // namespace
 
@@ -50,13 +47,5 @@ TimeOfDay GetTimeOfDay() {
   tm local;
   localtime_r(&now.tv_sec, &local);
   int64_t ms = ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / Millisecond;
-  // Only whole ticks show, so readings within one tick are equal.
-  int64_t ticks = ms * TickNumerator / TickDenominator;
-  int64_t shown = ticks * TickDenominator / TickNumerator;
-  TimeOfDay t;
-  t.hours = static_cast<uint8_t>(shown / 3600000 % 24);
-  t.minutes = static_cast<uint8_t>(shown / 60000 % 60);
-  t.seconds = static_cast<uint8_t>(shown / 1000 % 60);
-  t.hundredths = static_cast<uint8_t>(shown / 10 % 100);
-  return t;
+  return PcClockReading(ms);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The PC clock: it counts 1193182 / 65536 ticks a second from midnight and
+// shows only whole ticks, so two readings within one tick are equal.
+#include <cstdint>
+
+#include "platform/timer.h"
+
+inline TimeOfDay PcClockReading(int64_t msSinceMidnight) {
+  constexpr int64_t TickNumerator = 1193182;
+  constexpr int64_t TickDenominator = 65536LL * 1000;
+  const int64_t ticks = msSinceMidnight * TickNumerator / TickDenominator;
+  const int64_t shown = ticks * TickDenominator / TickNumerator;
+  TimeOfDay t;
+  t.hours = static_cast<uint8_t>(shown / 3600000 % 24);
+  t.minutes = static_cast<uint8_t>(shown / 60000 % 60);
+  t.seconds = static_cast<uint8_t>(shown / 1000 % 60);
+  t.hundredths = static_cast<uint8_t>(shown / 10 % 100);
+  return t;
+}
