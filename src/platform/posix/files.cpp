@@ -136,8 +136,19 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
   return true;
 }
 
+// A program killed between naming the temporary and renaming it over its
+// target leaves the temporary, whole, beside the file; the next look at the
+// file takes it away.
+void RemoveLeftoverTemporary(const char* name) {
+  char found[256], leftover[256];
+  if (!FindEntry(name, found)) return;
+  if (std::snprintf(leftover, sizeof leftover, ".%s.new", found) >= static_cast<int>(sizeof leftover)) return;
+  if (std::strcmp(leftover, pendingTemporary) != 0) unlink(leftover);
+}
+
 bool OpenTextRead(TextFile& file, const char* name) {
   file = TextFile();
+  RemoveLeftoverTemporary(name);
   file.handle = OpenForReading(name);
   return file.handle >= 0;
 }

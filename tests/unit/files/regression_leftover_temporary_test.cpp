@@ -1,0 +1,56 @@
+// A program killed with SIGKILL between naming the temporary of a table
+// rewrite and renaming it over the table left ".TOP 10.DAT.new" beside the
+// table (found by killing the real game at the moment the name appeared).
+// The next look at the file takes such a leftover away.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/files.h"
+#include "scripted.h"
+#include "temp_dir.h"
+
+namespace {
+
+TEST(LeftoverTemporary, GoesAtTheNextLookAtItsFile) {
+  struct Case {
+    const char* what;
+    const char* stored;    // the file as it is in the folder
+    const char* asked;     // as the game opens it
+    const char* leftover;  // what a killed rewrite left
+    bool removed;
+  };
+  const Case cases[] = {
+      {"the table's own", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.new", true},
+      {"the speed file's own", "speed.dat", "speed.dat", ".speed.dat.new", true},
+      {"another file's", "TOP 10.DAT", "top 10.dat", ".SPEED.DAT.new", false},
+      {"one under another spelling", "TOP 10.DAT", "top 10.dat", ".top 10.dat.new", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scripted::TempDir dir;
+    dir.Write(c.stored, "OLD\r\n");
+    dir.Write(c.leftover, "NEW\r\n");
+    TextFile file;
+    ASSERT_TRUE(OpenTextRead(file, c.asked));
+    ShortString line = ReadTextLine(file);
+    CloseText(file);
+    EXPECT_EQ(std::string(line.CStr()), "OLD");
+    EXPECT_EQ(dir.Exists(c.leftover), !c.removed);
+    EXPECT_EQ(dir.Read(c.stored), "OLD\r\n");
+  }
+}
+
+TEST(LeftoverTemporary, ALeftoverWithoutItsFileStaysUntilTheFileIsWritten) {
+  scripted::TempDir dir;
+  dir.Write(".top 10.dat.new", "NEW\r\n");
+  TextFile file;
+  EXPECT_FALSE(OpenTextRead(file, "top 10.dat"));
+  ASSERT_TRUE(CreateText(file, "top 10.dat"));
+  WriteText(file, "FRESH");
+  CloseText(file);
+  EXPECT_EQ(dir.List(), "top 10.dat\n");
+  EXPECT_EQ(dir.Read("top 10.dat"), "FRESH");
+}
+
+}  // namespace
