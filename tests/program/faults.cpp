@@ -1,0 +1,94 @@
+#include "faults.h"
+
+#include <algorithm>
+
+namespace faults {
+
+using pictures::Picture;
+
+const std::string DefaultTable =
+    "TRACY   00200000\r\nBOBBY   00180000\r\nLOUIS   00160000\r\nTRACY   00140000\r\n"
+    "BOBBY   00120000\r\nLOUIS   00100000\r\nTRACY   00080000\r\nBOBBY   00060000\r\n"
+    "LOUIS   00040000\r\nTRACY   00020000\r\n";
+
+const std::string EveryoneEnters =
+    "LOW     -0000001\r\nLOW     -0000002\r\nLOW     -0000003\r\nLOW     -0000004\r\nLOW     -0000005\r\n"
+    "LOW     -0000006\r\nLOW     -0000007\r\nLOW     -0000008\r\nLOW     -0000009\r\nLOW     -0000010\r\n";
+
+const std::string AfterEmptyEntry = "        00000000\r\n" + EveryoneEnters.substr(0, 9 * 18);
+
+std::string FaultTest::StartGame(const GameSetup& setup, const harness::Folder& dir, harness::Process& game,
+                                 const std::string& display) {
+  harness::CopyGameData(dir);
+  dir.Write("TOP 10.DAT", setup.table);
+  dir.Write("SPEED.DAT", setup.speed);
+  const std::string on = display.empty() ? Display() : display;
+  harness::Launch launch{GLIMBOS_BINARY, dir.Path(), on, setup.terminal, {}, {}};
+  if (!setup.wrapper.empty()) launch = {"/bin/sh", dir.Path(), on, setup.terminal, {}, {"-c", setup.wrapper, GLIMBOS_BINARY}};
+  EXPECT_TRUE(game.Start(launch));
+  const std::string window = game.FindWindow();
+  if (window.empty()) return "";
+  if (!setup.screenshots) {
+    harness::Sleep(0.5);
+    return window;
+  }
+  Picture shot;
+  const double until = harness::Now() + 10;
+  do {
+    harness::Png png = game.Screenshot(window);
+    shot = png.width == 320 && png.height == 200 ? png.indices : Picture();
+  } while (!shot.empty() && shot != pictures::TitleScreen() && harness::Now() < until);
+  EXPECT_TRUE(shot == pictures::TitleScreen()) << "no title menu: " << pictures::Differences(shot, pictures::TitleScreen());
+  return window;
+}
+
+bool FaultTest::WaitForNameEntry(const std::string& window, double seconds) {
+  const double until = harness::Now() + seconds;
+  do {
+    const Picture shot = Shot(window);
+    if (shot.empty()) return false;
+    // Black but for the four lines of colour 40 from y 60 and the name under them.
+    bool others = false, lines = false;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 320; ++x) {
+        const uint8_t colour = shot[static_cast<size_t>(x + 320 * y)];
+        if (colour == 0) continue;
+        if (colour != 40 || y < 60 || y > 110) others = true;
+        if (y >= 90 && y < 97) lines = true;
+      }
+    if (lines && !others) return true;
+    harness::Sleep(0.1);
+  } while (harness::Now() < until);
+  return false;
+}
+
+bool FaultTest::WindowGone() {
+  std::string found;
+  // xdotool search fails when it finds nothing.
+  return !game_.Xdotool({"search", "--pid", std::to_string(game_.Pid())}, &found) || found.empty();
+}
+
+bool ColoursRestored(const std::string& output) {
+  std::string last;
+  for (size_t at = output.find("\033["); at != std::string::npos; at = output.find("\033[", at + 1)) {
+    const size_t end = output.find_first_not_of("0123456789;", at + 2);
+    if (end != std::string::npos && output[end] == 'm') last = output.substr(at, end + 1 - at);
+  }
+  return last.empty() || last == "\033[0m";
+}
+
+std::vector<std::string> DataNames(const harness::Folder& folder) {
+  std::vector<std::string> names = folder.Names();
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [](const std::string& name) { return name.compare(0, 5, "GLIMB") == 0; }),
+              names.end());
+  return names;
+}
+
+std::vector<std::string> Names(std::initializer_list<const char*> names) {
+  std::vector<std::string> sorted(names.begin(), names.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+}  // namespace faults

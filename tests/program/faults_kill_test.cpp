@@ -1,0 +1,171 @@
+// The real game killed with SIGKILL at random moments of a table rewrite,
+// 200 times: the table is always the old one or the new one, whole, and
+// nothing is left beside it once the game has started again. The moments
+// come from inotify on the game's folder (the rewrite's temporary being
+// named, the table being renamed, each with a random delay after it) or
+// are random times after the keys. Four games run at once, each on a
+// display of its own.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "faults.h"
+
+namespace {
+
+using faults::FaultTest;
+
+constexpr int Kills = 200;
+
+// The folder's events, read as they come.
+class Watch {
+ public:
+  explicit Watch(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+  }
+  ~Watch() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+  // Waits for an event with one of the masks on the name; false after the time.
+  bool WaitFor(uint32_t mask, const std::string& name, double seconds) {
+    const double until = harness::Now() + seconds;
+    while (harness::Now() < until) {
+      alignas(inotify_event) char buffer[4096];
+      const ssize_t got = read(fd_, buffer, sizeof buffer);
+      if (got <= 0) {
+        pollfd wait{fd_, POLLIN, 0};
+        poll(&wait, 1, 5);
+        continue;
+      }
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        const std::string eventName = event->len > 0 ? event->name : "";
+        if ((event->mask & mask) != 0 && eventName == name) return true;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return false;
+  }
+
+ private:
+  int fd_;
+};
+
+// Spins for a few microseconds: a sleep would be far too coarse.
+void SpinMicroseconds(int microseconds) {
+  const double until = harness::Now() + microseconds * 1e-6;
+  while (harness::Now() < until) {
+  }
+}
+
+class KillDuringRewrite : public FaultTest {};
+
+struct Trigger {
+  const char* what;
+  uint32_t mask;  // 0: none, a random time instead
+  const char* name;
+};
+
+// The unnamed temporary is written and synced before it is named, which
+// the random times reach; the naming and the rename are a moment apart.
+const Trigger Triggers[] = {
+    {"the temporary named", IN_CREATE, ".TOP 10.DAT.new"},
+    {"the table renamed", IN_MOVED_TO, "TOP 10.DAT"},
+    {"a time after the keys", 0, ""},
+    {"another time after the keys", 0, ""},
+};
+
+struct Tally {
+  std::atomic<int> oldTables{0}, newTables{0}, leftovers{0};
+};
+
+// The games run on a few displays at once, each display one at a time.
+constexpr int Displays = 4;
+
+TEST_F(KillDuringRewrite, NeverLeavesAPartTableOrATemporary) {
+  Tally tally;
+  auto killSome = [&](int first, const std::string& display) {
+    std::mt19937 random(20261222 + first);
+    for (int kill = first; kill < Kills && !HasFailure(); kill += Displays) {
+      const Trigger& trigger = Triggers[(kill / Displays) % 4];
+      SCOPED_TRACE("kill " + std::to_string(kill) + ", " + trigger.what);
+      harness::Folder dir;
+      harness::Process game;
+      // The keys wait in the keyboard buffer, so no need to see the title.
+      faults::GameSetup setup{faults::EveryoneEnters, ""};
+      setup.screenshots = false;
+      setup.terminal = false;
+      const std::string window = StartGame(setup, dir, game, display);
+      ASSERT_FALSE(window.empty());
+      Watch watch(dir.Path());
+      // Give up at once, which enters the table, and take the empty name:
+      // the rewrite follows the half-second fanfare.
+      game.Key(window, std::vector<std::string>{"F1", "Escape", "Return"});
+      if (trigger.mask != 0) {
+        ASSERT_TRUE(watch.WaitFor(trigger.mask, trigger.name, 10)) << "the rewrite never came";
+        SpinMicroseconds(static_cast<int>(random() % 400));
+      } else {
+        harness::Sleep(0.2 + (random() % 600) / 1000.0);
+      }
+      game.Signal(SIGKILL);
+      EXPECT_EQ(game.Wait(5), 128 + SIGKILL);
+      const std::string table = dir.Read("TOP 10.DAT");
+      if (table == faults::EveryoneEnters) {
+        ++tally.oldTables;
+      } else if (table == faults::AfterEmptyEntry) {
+        ++tally.newTables;
+      } else {
+        ADD_FAILURE() << "the table is neither the old nor the new one:\n" << table;
+      }
+      // Killed between naming the temporary and renaming it, the game leaves
+      // the temporary: always whole, and gone once the game looks at the
+      // table again at its next start.
+      const std::vector<std::string> clean = faults::Names({"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"});
+      if (faults::DataNames(dir) != clean) {
+        ++tally.leftovers;
+        EXPECT_EQ(faults::DataNames(dir),
+                  faults::Names({".TOP 10.DAT.new", "LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"}));
+        EXPECT_EQ(dir.Read(".TOP 10.DAT.new"), faults::AfterEmptyEntry) << "a temporary that is not whole";
+        harness::Process again;
+        const std::string next = StartGame(setup, dir, again, display);
+        again.Key(next, "Escape");
+        EXPECT_EQ(again.Wait(), 0);
+        EXPECT_EQ(faults::DataNames(dir), clean) << "the next start left the temporary";
+        EXPECT_EQ(dir.Read("TOP 10.DAT"), table);
+      }
+    }
+  };
+  std::vector<std::unique_ptr<harness::VirtualDisplay>> displays;
+  std::vector<std::thread> workers;
+  for (int i = 0; i < Displays; ++i) {
+    std::string display = Display();
+    if (i > 0) {
+      displays.push_back(std::make_unique<harness::VirtualDisplay>());
+      ASSERT_TRUE(displays.back()->Start());
+      display = displays.back()->Name();
+    }
+    workers.emplace_back(killSome, i, display);
+  }
+  for (std::thread& worker : workers) worker.join();
+  std::printf("%d kills: %d left the old table, %d the new one, none anything else; %d left a whole temporary, "
+              "removed at the next start\n",
+              Kills, tally.oldTables.load(), tally.newTables.load(), tally.leftovers.load());
+  RecordProperty("old_tables", tally.oldTables.load());
+  RecordProperty("new_tables", tally.newTables.load());
+  RecordProperty("leftovers", tally.leftovers.load());
+}
+
+}  // namespace
