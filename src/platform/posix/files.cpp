@@ -136,6 +136,8 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
   return true;
 }
 
+namespace {
+
 // A program killed between naming the temporary and renaming it over its
 // target leaves the temporary, whole, beside the file; the next look at the
 // file takes it away.
@@ -145,6 +147,8 @@ void RemoveLeftoverTemporary(const char* name) {
   if (std::snprintf(leftover, sizeof leftover, ".%s.new", found) >= static_cast<int>(sizeof leftover)) return;
   if (std::strcmp(leftover, pendingTemporary) != 0) unlink(leftover);
 }
+
+}  // namespace
 
 bool OpenTextRead(TextFile& file, const char* name) {
   file = TextFile();
