@@ -20,5 +20,7 @@ echo "== CPU, window open =="
 "$build/real_idle_cpu" 10
 echo "== key flood, window open =="
 "$build/real_key_flood"
+echo "== key flood into the game, in play and in the name entry =="
+"$build/real_key_flood_game" 60 "$build/run"
 echo "== beep sequences, disk audio =="
 "$build/real_beeps" 2> >(grep -v CRITICAL >&2)
