@@ -130,3 +130,22 @@ game_seed("enter_table", b"1\x1bAB\x08C\x00K\x1a\r\r" + b"2;\x1b\r\r\r5", everyo
 game_seed("no_start_cells", b"5", ring_map(None, None))
 game_seed("open_ring_edges", b"1" + F1 + b" " * 20 + b"2" + F2 + F3 + b" " * 20, ring_map((0, 12), (32, 12), True))
 game_seed("crowded", b"1" + F3 + b" " * 10 + UP * 3, bytes([1] * 300 + [2] + [0] * 100 + [3] + [1] * 423), burst=0, gap=0)
+
+# --- the real keyboard: operations and numbers from the end, texts from the start ---
+def key_ops(*ops):
+    seed = Input()
+    for op in ops:
+        seed.number(op[0], 0, 6)
+        if op[0] == 0:  # a press: key, scan code and modifiers from the target's tables
+            seed.number(op[1], 0, 31).number(op[2], 0, 5).number(op[3], 0, 7)
+        elif op[0] == 2:  # typed text
+            seed.bytes(op[1])
+        elif op[0] == 6:  # a flood of letters
+            seed.number(op[1], 0, 200)
+    return seed.build()
+
+
+write("fuzz_real_keys", "presses_and_reads",
+      key_ops((0, 5, 0, 0), (0, 10, 0, 0), (5,), (0, 19, 0, 1), (5,), (0, 20, 0, 2), (2, b"q"), (4,), (5,)))
+write("fuzz_real_keys", "flood", key_ops((6, 200), (5,), (6, 40), (0, 0, 0, 0), (5,)))
+write("fuzz_real_keys", "typed_text", key_ops((2, b"AltGr@"), (0, 26, 0, 2), (2, b"@"), (3,), (2, b"x"), (5,)))
