@@ -56,15 +56,24 @@ TEST_F(PlayDuo, BothKeySetsAtOnceThenBothNamesInTheTable) {
   harness::Sleep(0.5);
   EXPECT_EQ(Shot(window), paused) << "nothing moves during the pause";
 
-  // On again, into the walls: the level starts over for both.
+  // On again, into the walls: the level starts over for both. An item may
+  // lie on a worm's way there, so either may have eaten the first one.
   game_.Key(window, "p");
-  const play::Player oneAfter = {1, 6, 0}, twoAfter = {3, 6, 0}, twoUntouched = {3, 7, 0}, oneUntouched = {1, 7, 0};
-  std::vector<Picture> restarts = play::AttemptStarts(1, oneAfter, &twoAfter);
-  for (const Picture& p : play::AttemptStarts(1, oneAfter, &twoUntouched)) restarts.push_back(p);
-  for (const Picture& p : play::AttemptStarts(1, oneUntouched, &twoAfter)) restarts.push_back(p);
+  std::vector<Picture> restarts;
+  for (int32_t scoreOne : {0, 100})
+    for (int32_t scoreTwo : {0, 100}) {
+      if (scoreOne + scoreTwo > 100) continue;  // one item between them before a crash
+      for (uint8_t livesOne : {6, 7})
+        for (uint8_t livesTwo : {6, 7}) {
+          if (livesOne + livesTwo == 14) continue;  // at least one of them crashed
+          const play::Player oneAfter = {1, livesOne, scoreOne}, twoAfter = {3, livesTwo, scoreTwo};
+          for (const Picture& p : play::AttemptStarts(1, oneAfter, &twoAfter)) restarts.push_back(p);
+        }
+    }
   Expect(window, restarts, "a new attempt after the crash", 15);
 
-  // Esc ends the game for both; both scores enter the table, player one's first.
+  // Esc ends the game for both; both scores enter the table, player one's
+  // first unless player two's is higher.
   game_.Key(window, std::vector<std::string>{"space", "Escape"});
   harness::Sleep(1.5);
   game_.Type(window, "Ann");
@@ -72,11 +81,18 @@ TEST_F(PlayDuo, BothKeySetsAtOnceThenBothNamesInTheTable) {
   harness::Sleep(1.0);
   game_.Type(window, "Bob");
   game_.Key(window, "Return");
-  std::string table = "Ann     00000000\r\nBob     00000000\r\n";
   const std::string low = LowTable();
-  table += low.substr(0, 8 * 18);
-  Expect(window, {pictures::TableScreen(table)}, "both names in the table", 10, true);
-  EXPECT_EQ(dir_.Read("TOP 10.DAT"), table) << "rewritten under the name it had";
+  const std::vector<std::string> tables = {
+      "Ann     00000000\r\nBob     00000000\r\n" + low.substr(0, 8 * 18),
+      "Ann     00000100\r\nBob     00000000\r\n" + low.substr(0, 8 * 18),
+      "Bob     00000100\r\nAnn     00000000\r\n" + low.substr(0, 8 * 18),
+  };
+  std::vector<Picture> tableScreens;
+  for (const std::string& t : tables) tableScreens.push_back(pictures::TableScreen(t));
+  Expect(window, tableScreens, "both names in the table", 10, true);
+  const std::string written = dir_.Read("TOP 10.DAT");
+  EXPECT_TRUE(written == tables[0] || written == tables[1] || written == tables[2])
+      << "rewritten under the name it had, both entries in order:\n" << written;
   game_.Key(window, "Return");
   Expect(window, {pictures::TitleScreen()}, "back on the title menu");
   game_.Key(window, "Escape");
