@@ -37,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "../fuzz/support/tables.h"
 #include "bench_clock.h"
 
 namespace fs = std::filesystem;
@@ -218,14 +219,10 @@ void ReportIntervals(const char* what, const std::vector<double>& intervals) {
               intervals.size(), Percentile(intervals, 0.5), Percentile(intervals, 0.1), Percentile(intervals, 0.9));
 }
 
-const std::string DefaultTable =
-    "TRACY   00200000\r\nBOBBY   00180000\r\nLOUIS   00160000\r\nTRACY   00140000\r\n"
-    "BOBBY   00120000\r\nLOUIS   00100000\r\nTRACY   00080000\r\nBOBBY   00060000\r\n"
-    "LOUIS   00040000\r\nTRACY   00020000\r\n";
-// Every score enters it, 0 included.
-const std::string EveryoneEnters =
-    "LOW     -0000001\r\nLOW     -0000002\r\nLOW     -0000003\r\nLOW     -0000004\r\nLOW     -0000005\r\n"
-    "LOW     -0000006\r\nLOW     -0000007\r\nLOW     -0000008\r\nLOW     -0000009\r\nLOW     -0000010\r\n";
+void ReportMemory(pid_t pid, long before, long during, long after) {
+  std::printf("  game rss %ld kB before, %ld kB at most during, %ld kB after, peak %ld kB\n", before, during, after,
+              Kilobytes(pid, "VmHWM"));
+}
 
 }  // namespace
 
@@ -244,7 +241,7 @@ int main(int argc, char** argv) {
   int failures = 0;
 
   // --- in play ---
-  WriteWhole(folder / "TOP 10.DAT", DefaultTable);
+  WriteWhole(folder / "TOP 10.DAT", fuzzing::DefaultTable());
   {
     Game game;
     if (!game.Start(binary, folder)) {
@@ -273,14 +270,14 @@ int main(int argc, char** argv) {
                 flood.sent.load() * 1000.0 / (floodTo - floodFrom));
     ReportIntervals("before the flood", watch.Intervals(calmFrom, floodFrom));
     ReportIntervals("during the flood", watch.Intervals(floodFrom, floodTo));
-    std::printf("  game rss %ld kB before, %ld kB at most during, %ld kB after, peak %ld kB\n", before, during, after,
-                Kilobytes(game.pid, "VmHWM"));
+    ReportMemory(game.pid, before, during, after);
     kill(game.pid, SIGTERM);
     game.Wait();
   }
 
   // --- in the name entry ---
-  WriteWhole(folder / "TOP 10.DAT", EveryoneEnters);
+  const std::string everyoneEnters = fuzzing::EveryoneEnters();
+  WriteWhole(folder / "TOP 10.DAT", everyoneEnters);
   {
     Game game;
     if (!game.Start(binary, folder)) return 1;
@@ -304,7 +301,7 @@ int main(int argc, char** argv) {
     game.Keys("Return");
     double rewritten = -1;
     while (NowMs() - enter < 10000 && rewritten < 0) {
-      if (ReadWhole(folder / "TOP 10.DAT") != EveryoneEnters) rewritten = NowMs() - enter;
+      if (ReadWhole(folder / "TOP 10.DAT") != everyoneEnters) rewritten = NowMs() - enter;
       SleepMs(5);
     }
     const std::string table = ReadWhole(folder / "TOP 10.DAT");
@@ -312,8 +309,7 @@ int main(int argc, char** argv) {
                 (floodTo - floodFrom) / 1000, flood.sent.load() * 1000.0 / (floodTo - floodFrom));
     std::printf("  Enter after the flood: table rewritten %.0f ms later, first line \"%s\"\n", rewritten,
                 table.substr(0, 16).c_str());
-    std::printf("  game rss %ld kB before, %ld kB at most during, %ld kB after, peak %ld kB\n", before, during, after,
-                Kilobytes(game.pid, "VmHWM"));
+    ReportMemory(game.pid, before, during, after);
     if (rewritten < 0 || table.size() != 180 || table.compare(0, 8, "abcdefgh") != 0) {
       std::printf("  FAILED: the entry is not \"abcdefgh\" in a whole table\n");
       ++failures;

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "engine/playfield.h"
-#include "scores/default_table.h"
 #include "support/fresh_state.h"
 #include "support/level_file.h"
 #include "support/run.h"
 #include "support/screens.h"
+#include "support/tables.h"
 #include "support/whole_files.h"
 #include "support/work_folder.h"
 
@@ -22,17 +22,6 @@ using namespace fuzzing;
 namespace {
 
 const char* const Files[4] = {"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"};
-
-// Every score, 0 included, beats these.
-const std::string EveryoneEnters =
-    "LOW     -0000001\r\nLOW     -0000002\r\nLOW     -0000003\r\nLOW     -0000004\r\nLOW     -0000005\r\n"
-    "LOW     -0000006\r\nLOW     -0000007\r\nLOW     -0000008\r\nLOW     -0000009\r\nLOW     -0000010\r\n";
-
-std::string DefaultTable() {
-  std::string table;
-  for (const char* line : DefaultHiScores) table += std::string(line) + "\r\n";
-  return table;
-}
 
 bool Playable() {
   for (const LevelMap& map : LevelMaps) {
@@ -103,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFile("SPRITES.DAT", BuiltDataFile("SPRITES.DAT"));
   WriteFile("LEVELS.DAT", WithMapEverywhere(BuiltDataFile("LEVELS.DAT"), map));
   WriteFile("SPEED.DAT", speed);
-  WriteFile("TOP 10.DAT", everyoneEnters ? EveryoneEnters : DefaultTable());
+  WriteFile("TOP 10.DAT", everyoneEnters ? EveryoneEnters() : DefaultTable());
 
   scripted::SetKeyFeeder(KeyFeeder{keys, burst, gap});
   Outcome outcome = RunToEnd([] { RunGame(); });

@@ -6,17 +6,6 @@ namespace faults {
 
 using pictures::Picture;
 
-const std::string DefaultTable =
-    "TRACY   00200000\r\nBOBBY   00180000\r\nLOUIS   00160000\r\nTRACY   00140000\r\n"
-    "BOBBY   00120000\r\nLOUIS   00100000\r\nTRACY   00080000\r\nBOBBY   00060000\r\n"
-    "LOUIS   00040000\r\nTRACY   00020000\r\n";
-
-const std::string EveryoneEnters =
-    "LOW     -0000001\r\nLOW     -0000002\r\nLOW     -0000003\r\nLOW     -0000004\r\nLOW     -0000005\r\n"
-    "LOW     -0000006\r\nLOW     -0000007\r\nLOW     -0000008\r\nLOW     -0000009\r\nLOW     -0000010\r\n";
-
-const std::string AfterEmptyEntry = "        00000000\r\n" + EveryoneEnters.substr(0, 9 * 18);
-
 std::string FaultTest::StartGame(const GameSetup& setup, const harness::Folder& dir, harness::Process& game,
                                  const std::string& display) {
   harness::CopyGameData(dir);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../fuzz/support/tables.h"
 #include "harness.h"
 #include "play_pictures.h"
 
@@ -12,10 +13,10 @@ namespace faults {
 
 // The default table, and one that every score (0 included) enters at
 // place 1, so that giving up at once leads to the name entry.
-extern const std::string DefaultTable;
-extern const std::string EveryoneEnters;
+const std::string DefaultTable = fuzzing::DefaultTable();
+const std::string EveryoneEnters = fuzzing::EveryoneEnters();
 // EveryoneEnters after an entry typed as Enter alone: eight spaces, score 0.
-extern const std::string AfterEmptyEntry;
+const std::string AfterEmptyEntry = "        00000000\r\n" + EveryoneEnters.substr(0, 9 * 18);
 
 struct GameSetup {
   std::string table = DefaultTable;  // TOP 10.DAT, as "TOP 10.DAT"
