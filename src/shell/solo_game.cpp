@@ -3,30 +3,17 @@
 #include "engine/controls.h"
 #include "engine/playfield.h"
 #include "engine/solo_level.h"
-#include "gfx/font.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "platform/timer.h"
+#include "scores/menu_line.h"
+#include "scores/speed_file.h"
 #include "sound/effects.h"
 
 namespace {
 
 constexpr uint8_t KeyEscape = 27;
 constexpr uint8_t KeyF1 = 59;
-constexpr int16_t FastestSpeed = 300;
-
-struct MenuLine {
-  int16_t shadowX, faceX, y;
-  Colour shadow, face;
-  const char* text;
-};
-
-const MenuLine ChoiceLines[4] = {
-    {91, 92, 100, 2, 10, "F1:   TRACY"},
-    {90, 91, 115, 2, 10, "F2:   BOBBY"},
-    {90, 91, 130, 2, 10, "F3:   LOUIS"},
-    {84, 85, 145, 4, 12, "ESC:   MAIN MENU"},
-};
 
 const char* const Portraits[3] = {"mtracy", "mbobby", "mlouis"};
 
@@ -37,14 +24,14 @@ void RaiseSpeedForPass(uint8_t pass) {
   if (speed >= 291) return;
   // Never faster than the fastest setting (a step delay of 1 ms).
   const int raised = speed + 10 * pass;
-  SetGameSpeed(static_cast<int16_t>(raised > FastestSpeed ? FastestSpeed : raised));
+  SetGameSpeed(static_cast<int16_t>(raised > FastestGameSpeed ? FastestGameSpeed : raised));
 }
 
 void DrawCharacterChoices() {
-  for (const MenuLine& line : ChoiceLines) {
-    DrawText(line.shadowX, line.y, line.shadow, line.text);
-    DrawText(line.faceX, line.y, line.face, line.text);
-  }
+  DrawMenuLine(91, 100, 2, 10, "F1:   TRACY");
+  DrawMenuLine(90, 115, 2, 10, "F2:   BOBBY");
+  DrawMenuLine(90, 130, 2, 10, "F3:   LOUIS");
+  DrawMenuLine(84, 145, 4, 12, "ESC:   MAIN MENU");
   for (int i = 0; i < 3; ++i) DrawSprite(Portraits[i], 150, static_cast<int16_t>(100 + 15 * i));
 }
 
@@ -56,6 +43,22 @@ void MarkCharacter(uint8_t character) {
   DrawSprite("cross", 151, static_cast<int16_t>(98 + 15 * (character - 1)));
 }
 
+uint8_t ChooseCharacter(uint8_t taken) {
+  for (;;) {
+    const uint8_t code = ReadKeyCode();
+    if (code == KeyEscape) {
+      PlayClick();
+      return 0;
+    }
+    const uint8_t character = CharacterOfKey(code);
+    if (character != 0 && character != taken) {
+      PlayClick();
+      MarkCharacter(character);
+      return character;
+    }
+  }
+}
+
 int32_t OnePlayerGame() {
   PlayClick();
   ResetExtraLifeSteps();
@@ -64,17 +67,8 @@ int32_t OnePlayerGame() {
   uint8_t lives = 7;
   int32_t score = 0;
   uint8_t pass = 0;
-  uint8_t character = 0;
-  while (character == 0) {
-    const uint8_t code = ReadKeyCode();
-    if (code == KeyEscape) {
-      PlayClick();
-      return 0;
-    }
-    character = CharacterOfKey(code);
-  }
-  PlayClick();
-  MarkCharacter(character);
+  const uint8_t character = ChooseCharacter(0);
+  if (character == 0) return 0;
   Delay(500);
   do {
     RaiseSpeedForPass(pass);

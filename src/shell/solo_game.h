@@ -14,3 +14,6 @@ void DrawCharacterChoices();
 uint8_t CharacterOfKey(uint8_t code);
 // The cross over the chosen character's portrait.
 void MarkCharacter(uint8_t character);
+// Waits for a selection key other than the taken character's (0: none
+// taken), clicks and marks it; 0 for ESC. Refused keys make no sound.
+uint8_t ChooseCharacter(uint8_t taken);

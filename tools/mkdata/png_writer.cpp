@@ -1,20 +1,24 @@
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
+#include <vector>
 
 #include "diagnostics.h"
 #include "gfx/vga_palette.h"
+#include "output_file.h"
 #include "picture.h"
 
 namespace {
 
+void Collect(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  bytes->insert(bytes->end(), data, data + length);
+}
+
 // libpng reports failures by a long jump back to here.
-bool Encode(png_structp png, png_infop info, std::FILE* file, const Picture& picture) {
+bool Encode(png_structp png, png_infop info, std::vector<uint8_t>& bytes, const Picture& picture) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
-  png_init_io(png, file);
+  png_set_write_fn(png, &bytes, Collect, nullptr);
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color colours[256];
@@ -30,21 +34,14 @@ bool Encode(png_structp png, png_infop info, std::FILE* file, const Picture& pic
 }  // namespace
 
 bool WritePng(const std::string& path, const Picture& picture) {
-  const std::string temporary = path + ".part";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) {
-    ReportError({path, 0}, std::string("cannot be written: ") + std::strerror(errno));
-    return false;
-  }
+  std::vector<uint8_t> bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  const bool ok = png != nullptr && info != nullptr && Encode(png, info, file, picture);
+  const bool encoded = png != nullptr && info != nullptr && Encode(png, info, bytes, picture);
   png_destroy_write_struct(&png, &info);
-  const bool closed = std::fclose(file) == 0;
-  if (!ok || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!encoded) {
     ReportError({path, 0}, "cannot be written as a PNG");
-    std::remove(temporary.c_str());
     return false;
   }
-  return true;
+  return WriteWholeFile(path, bytes);
 }
