@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/files.h"
+#include "platform/posix/devices.h"
 #include "platform/posix/terminal.h"
-#include "platform/sdl/sdl_session.h"
 
 void Halt(int exitCode) {
   static bool halting = false;
@@ -16,7 +16,7 @@ void Halt(int exitCode) {
     _exit(exitCode);
   }
   halting = true;
-  CloseSdl();  // tone off, audio device closed, window closed
+  ReleaseDevices();
   DiscardUnfinishedWrites();
   RestoreTerminal();
   std::fflush(stderr);

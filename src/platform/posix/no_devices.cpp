@@ -1,0 +1,4 @@
+#include "platform/posix/devices.h"
+
+// A text tool opens no window and plays no tone.
+void ReleaseDevices() {}
