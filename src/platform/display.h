@@ -19,3 +19,7 @@ constexpr uint8_t TextMode = 0x03;      // 80 x 25 colour text console
 // clears the text console.
 void SetVideoMode(uint8_t mode);
 uint8_t CurrentVideoMode();
+
+// How the picture shows when mode 0x13 opens it: on the whole desktop
+// (true, the default) or in a window. Read at each opening.
+extern bool StartFullScreen;

@@ -110,6 +110,7 @@ void SetVideoMode(uint8_t mode) {
   }
 }
 uint8_t CurrentVideoMode() { return S().mode; }
+bool StartFullScreen = true;
 
 void ConsoleClear() { S().clears++; }
 void ConsoleWrite(const ShortString& text) {

@@ -7,6 +7,7 @@
 #include "platform/sdl/window.h"
 
 uint8_t Screen[ScreenBytes];
+bool StartFullScreen = true;
 
 namespace {
 uint8_t currentMode = TextMode;

@@ -169,11 +169,12 @@ bool OpenWindow() {
   if (view.window) return true;
   if (!StartVideo()) return false;
   view.videoStarted = true;
-  SDL_Rect desktop = DesktopBounds();
+  SDL_Rect place = StartFullScreen ? DesktopBounds()
+                                   : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth, WindowHeight};
   // Hidden until the renderer is there: making it may replace the window
   // with one of another visual, and only that one should ever show.
-  view.window = SDL_CreateWindow("GLIMBOS", desktop.x, desktop.y, desktop.w, desktop.h,
-                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE |
+  view.window = SDL_CreateWindow("GLIMBOS", place.x, place.y, place.w, place.h,
+                                 (StartFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_RESIZABLE |
                                      SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   // No vsync: presenting must never hold up a timed delay.
   if (view.window) view.renderer = SDL_CreateRenderer(view.window, -1, SDL_RENDERER_TARGETTEXTURE);
@@ -186,7 +187,7 @@ bool OpenWindow() {
     const PaletteColour& c = VgaPalette[static_cast<size_t>(i)];
     view.colours[i] = 0xFF000000u | static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
   }
-  view.fullScreen = true;
+  view.fullScreen = StartFullScreen;
   view.needsRedraw = true;
   SDL_ShowWindow(view.window);
   SDL_ShowCursor(SDL_DISABLE);

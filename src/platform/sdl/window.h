@@ -1,8 +1,8 @@
 #pragma once
 // The window that shows the surface: the VGA default palette, 4:3 like
 // the monitor it was drawn for, letterboxed, with even pixel rows and
-// columns at any size. Full-screen on the desktop at first; Alt+Enter
-// toggles a resizable window.
+// columns at any size. Opens full-screen on the desktop, or in a window
+// when StartFullScreen is false; Alt+Enter toggles between the two.
 
 // False when no window can be opened (no display, no SDL video).
 bool OpenWindow();
