@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/level_drawing.h"
 #include "gfx/digits.h"
 #include "gfx/font.h"
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
-#include "levels/level_drawing.h"
 #include "levels/level_store.h"
 #include "scripted.h"
 #include "temp_dir.h"

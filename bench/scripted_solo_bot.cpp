@@ -13,8 +13,12 @@
 #include <cstdlib>
 #include <deque>
 
-#include "engine/playfield.h"
+#include "engine/board.h"
+#include "engine/extra_life.h"
+#include "engine/game_speed.h"
+#include "engine/items.h"
 #include "engine/solo_level.h"
+#include "engine/worms.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "open_field.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/playfield.h"
+#include "engine/game_speed.h"
 #include "support/fresh_state.h"
 #include "support/level_file.h"
 #include "support/run.h"

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/board.h"
 #include "engine/items.h"
+#include "engine/level_drawing.h"
+#include "engine/side_panel.h"
 #include "engine/worm_drawing.h"
 #include "engine/worm_step.h"
+#include "engine/worms.h"
 #include "gfx/sprite_table.h"
-#include "levels/level_drawing.h"
 #include "levels/start_cells.h"
 #include "support/fresh_state.h"
 #include "support/level_file.h"

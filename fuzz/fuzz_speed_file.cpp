@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scores/speed_file.h"
+#include "scores/speed_menu.h"
 #include "support/fresh_state.h"
 #include "support/run.h"
 #include "support/text_model.h"

@@ -5,7 +5,12 @@
 // input sees what an earlier one left behind.
 #include <cstring>
 
-#include "engine/playfield.h"
+#include "engine/board.h"
+#include "engine/extra_life.h"
+#include "engine/game_speed.h"
+#include "engine/items.h"
+#include "engine/level_drawing.h"
+#include "engine/worms.h"
 #include "gfx/grid_files.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"

@@ -1,8 +1,9 @@
 #include "engine/controls.h"
 
-#include "engine/playfield.h"
 #include "engine/screen_area.h"
+#include "engine/worms.h"
 #include "gfx/sprites.h"
+#include "input/key_code.h"
 #include "platform/keyboard.h"
 #include "sound/effects.h"
 
@@ -61,11 +62,6 @@ void Poll(KeySet keys) {
 }
 
 }  // namespace
-
-uint8_t ReadKeyCode() {
-  const uint8_t code = ReadKey();
-  return code != 0 ? code : ReadKey();
-}
 
 void PollArrowKeys() { Poll(KeySet::Arrows); }
 void PollLetterKeys() { Poll(KeySet::Letters); }

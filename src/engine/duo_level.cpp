@@ -1,13 +1,17 @@
 #include "engine/duo_level.h"
 
+#include "engine/characters.h"
 #include "engine/controls.h"
+#include "engine/game_speed.h"
+#include "engine/get_ready.h"
 #include "engine/items.h"
-#include "engine/playfield.h"
-#include "engine/solo_level.h"
+#include "engine/level_drawing.h"
+#include "engine/side_panel.h"
+#include "engine/wall_sprite.h"
 #include "engine/worm_drawing.h"
 #include "engine/worm_step.h"
+#include "engine/worms.h"
 #include "gfx/pixels.h"
-#include "levels/level_drawing.h"
 #include "platform/timer.h"
 
 namespace {

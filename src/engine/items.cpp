@@ -1,8 +1,11 @@
 #include "engine/items.h"
 
-#include "engine/playfield.h"
+#include "engine/board.h"
 #include "engine/random.h"
+#include "engine/worms.h"
 #include "gfx/sprites.h"
+
+uint8_t ItemsEaten;
 
 const char* const ItemSprites[ItemSpriteCount] = {"coin",  "lolly", "candy", "melon", "cherry",
                                                   "apple", "heart", "flask", "disk",  "bomb"};

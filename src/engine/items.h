@@ -1,8 +1,13 @@
 #pragma once
 // The one item on the board.
+#include <cstdint>
+
 #include "base/short_string.h"
 
 constexpr int ItemSpriteCount = 10;
 extern const char* const ItemSprites[ItemSpriteCount];
+
+// Items eaten in the attempt in play, by either worm; ten end it.
+extern uint8_t ItemsEaten;
 
 void PlaceItem();

@@ -1,24 +1,18 @@
 #include "engine/solo_level.h"
 
+#include "engine/characters.h"
 #include "engine/controls.h"
+#include "engine/game_speed.h"
+#include "engine/get_ready.h"
 #include "engine/items.h"
-#include "engine/screen_area.h"
+#include "engine/level_drawing.h"
+#include "engine/side_panel.h"
+#include "engine/wall_sprite.h"
 #include "engine/worm_drawing.h"
 #include "engine/worm_step.h"
+#include "engine/worms.h"
 #include "gfx/pixels.h"
-#include "gfx/sprites.h"
-#include "levels/level_drawing.h"
-#include "platform/keyboard.h"
 #include "platform/timer.h"
-
-void GetReady() {
-  static ScreenArea under;
-  SaveScreenArea(under, 80, 89, 107, 34);
-  DrawSprite("getready", 80, 89);
-  while (ReadKey() != ' ') {
-  }
-  RestoreScreenArea(under);
-}
 
 void PlaySoloLevel(uint8_t level, uint8_t& lives, int32_t& score, uint8_t character, Seat seat) {
   WormOne.Character = character;

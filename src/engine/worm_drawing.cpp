@@ -1,5 +1,6 @@
 #include "engine/worm_drawing.h"
 
+#include "engine/characters.h"
 #include "gfx/sprites.h"
 #include "platform/timer.h"
 #include "sound/effects.h"

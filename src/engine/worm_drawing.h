@@ -1,6 +1,6 @@
 #pragma once
 // Painting a worm whole (and marking its cells on the Board), and its crash.
-#include "engine/playfield.h"
+#include "engine/worms.h"
 
 void DrawWorm(Worm& worm);
 void CrashWorm(Worm& worm);

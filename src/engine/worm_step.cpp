@@ -1,6 +1,8 @@
 #include "engine/worm_step.h"
 
+#include "engine/extra_life.h"
 #include "engine/items.h"
+#include "engine/side_panel.h"
 #include "engine/worm_drawing.h"
 #include "sound/effects.h"
 

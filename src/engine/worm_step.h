@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/colour.h"
-#include "engine/playfield.h"
+#include "engine/worms.h"
 
 void StepWorm(Worm& worm, Colour colour, int16_t panelTop, Seat player);
 void StepSolo(Colour colour, Seat player);

@@ -1,14 +1,14 @@
 #include "scores/hiscore_file.h"
 
+#include "base/score_text.h"
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "scores/default_table.h"
 #include "scores/file_checks.h"
 #include "scores/whole_number.h"
 
-namespace {
-constexpr int32_t HighestScore = 99999999;
-}  // namespace
+// The table's score column holds a score's text exactly.
+static_assert(HiScoreDigits == ScoreDigits);
 
 bool HiScoreFileExists() { return TextFileExists(HiScoreFileName); }
 
@@ -17,11 +17,6 @@ void CreateDefaultHiScores() {
   ConsoleWrite("Cannot create TOP 10.DAT!");
   ConsoleEndLine();
   Halt(1);
-}
-
-ShortString ScoreText(int32_t score) {
-  if (score > HighestScore) score = HighestScore;
-  return ZeroPadded(DecimalText(score), HiScoreDigits);
 }
 
 int32_t ScoreValue(const ShortString& text) { return WholeNumberValue(text); }

@@ -1,11 +1,12 @@
 #include "scores/hiscore_view.h"
 
-#include "engine/playfield.h"
+#include "engine/wall_sprite.h"
 #include "gfx/digits.h"
 #include "gfx/font.h"
 #include "gfx/glyph_table.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
+#include "input/key_code.h"
 #include "platform/keyboard.h"
 #include "scores/default_table.h"
 #include "scores/hiscore_file.h"
@@ -40,8 +41,7 @@ void ShowHiScores() {
   do {
     PaintTopTenLetters();
     while (KeyPressed()) {
-      lastKey = ReadKey();
-      if (lastKey == 0) lastKey = ReadKey();
+      lastKey = ReadKeyCode();
     }
   } while (lastKey != 13 && lastKey != 27);
   PlayClick();

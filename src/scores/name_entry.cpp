@@ -1,5 +1,6 @@
 #include "scores/name_entry.h"
 
+#include "base/score_text.h"
 #include "gfx/font.h"
 #include "gfx/pixels.h"
 #include "platform/files.h"

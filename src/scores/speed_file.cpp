@@ -1,12 +1,8 @@
 #include "scores/speed_file.h"
 
-#include "gfx/pixels.h"
 #include "platform/files.h"
-#include "platform/keyboard.h"
 #include "scores/file_checks.h"
-#include "scores/menu_line.h"
 #include "scores/whole_number.h"
-#include "sound/effects.h"
 
 namespace {
 constexpr const char* SpeedFileName = "speed.dat";
@@ -33,29 +29,4 @@ void WriteSpeed(int16_t speed) {
   if (!CreateText(file, SpeedFileName)) StopWithFileError("SPEED.DAT");
   WriteText(file, DecimalText(speed));
   CloseText(file);
-}
-
-ShortString ThreeDigitText(int16_t number) { return ZeroPadded(DecimalText(number), SpeedTextWidth); }
-
-int16_t SpeedMenu(int16_t speed) {
-  FillBox(0, 72, 319, 199, 0);
-  DrawMenuLine(90, 115, 1, 9, "+:   INCREASE SPEED");
-  DrawMenuLine(90, 130, 1, 9, "-:   DECREASE SPEED");
-  DrawMenuLine(66, 145, 4, 12, "ENTER:   DONE");
-  uint8_t key;
-  do {
-    FillBox(90, 85, 150, 92, 0);
-    DrawMenuLine(90, 85, 2, 10, ShortString("SPEED: ") + ThreeDigitText(speed));
-    key = ReadKey();
-    if (key == 0) key = ReadKey();
-    if (key == '+') {
-      if (speed < FastestGameSpeed) ++speed;
-      PlayClick();
-    } else if (key == '-') {
-      if (speed > SlowestGameSpeed) --speed;
-      PlayClick();
-    }
-  } while (key != 13);
-  PlayClick();
-  return speed;
 }

@@ -1,14 +1,15 @@
 #include "shell/duo_game.h"
 
 #include "engine/duo_level.h"
-#include "engine/playfield.h"
+#include "engine/extra_life.h"
 #include "engine/solo_level.h"
+#include "gfx/menu_line.h"
 #include "gfx/pixels.h"
+#include "levels/level_store.h"
 #include "platform/timer.h"
-#include "scores/menu_line.h"
-#include "shell/solo_game.h"
+#include "shell/character_choice.h"
+#include "shell/pass_speed.h"
 #include "sound/effects.h"
-
 
 void TwoPlayerGame(int32_t& scoreOne, int32_t& scoreTwo) {
   PlayClick();

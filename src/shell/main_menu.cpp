@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "gfx/glyph_table.h"
+#include "gfx/menu_line.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
-#include "platform/keyboard.h"
-#include "scores/menu_line.h"
+#include "input/key_code.h"
 #include "sound/effects.h"
 
 const char* const NoticeLine = "Freeware: copy it, share it, and have fun with it!";
@@ -58,9 +58,7 @@ char MenuChoiceOf(uint8_t code) {
 char MainMenu() {
   DrawMenu();
   for (;;) {
-    uint8_t code = ReadKey();
-    if (code == 0) code = ReadKey();
-    char choice = MenuChoiceOf(code);
+    const char choice = MenuChoiceOf(ReadKeyCode());
     if (choice >= '1' && choice <= '5') {
       PlayClick();
       return choice;

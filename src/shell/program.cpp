@@ -1,10 +1,11 @@
 #include "shell/program.h"
 
-#include "engine/playfield.h"
+#include "engine/game_speed.h"
 #include "scores/hiscore_file.h"
 #include "scores/hiscore_view.h"
 #include "scores/name_entry.h"
 #include "scores/speed_file.h"
+#include "scores/speed_menu.h"
 #include "shell/duo_game.h"
 #include "shell/main_menu.h"
 #include "shell/solo_game.h"

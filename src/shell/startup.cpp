@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "engine/playfield.h"
+#include "engine/game_speed.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"

@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "scores/hiscore_view.h"
 #include "scores/speed_file.h"
+#include "scores/speed_menu.h"
 #include "scripted.h"
 #include "shell/main_menu.h"
 

@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
-#include "engine/playfield.h"
+#include "engine/characters.h"
+#include "engine/level_drawing.h"
+#include "engine/side_panel.h"
 #include "engine/worm_drawing.h"
+#include "engine/worms.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "harness.h"
-#include "levels/level_drawing.h"
 #include "levels/level_store.h"
 #include "platform/display.h"
 #include "scripted.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/controls.h"
+#include "input/key_code.h"
 #include "play_fixture.h"
 
 namespace {

@@ -2,9 +2,14 @@
 
 #include <vector>
 
+#include "engine/board.h"
 #include "engine/duo_level.h"
+#include "engine/extra_life.h"
+#include "engine/game_speed.h"
+#include "engine/items.h"
+#include "engine/level_drawing.h"
 #include "engine/worm_drawing.h"
-#include "levels/level_drawing.h"
+#include "engine/worms.h"
 #include "play_fixture.h"
 
 namespace {

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/board.h"
 #include "engine/items.h"
-#include "levels/level_drawing.h"
+#include "engine/level_drawing.h"
+#include "engine/worms.h"
 #include "play_fixture.h"
 
 namespace {

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/playfield.h"
+#include "engine/board.h"
+#include "engine/items.h"
+#include "engine/worms.h"
 #include "gfx/font.h"
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"

@@ -3,8 +3,14 @@
 #include <set>
 #include <string>
 
-#include "engine/playfield.h"
+#include "engine/board.h"
+#include "engine/characters.h"
+#include "engine/extra_life.h"
+#include "engine/game_speed.h"
+#include "engine/side_panel.h"
+#include "engine/wall_sprite.h"
 #include "engine/worm_drawing.h"
+#include "engine/worms.h"
 #include "play_fixture.h"
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/extra_life.h"
+#include "engine/game_speed.h"
+#include "engine/get_ready.h"
 #include "engine/solo_level.h"
 #include "play_fixture.h"
 

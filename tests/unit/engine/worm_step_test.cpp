@@ -3,9 +3,14 @@
 #include <set>
 #include <vector>
 
-#include "engine/worm_step.h"
+#include "engine/board.h"
+#include "engine/extra_life.h"
+#include "engine/items.h"
+#include "engine/level_drawing.h"
+#include "engine/side_panel.h"
 #include "engine/worm_drawing.h"
-#include "levels/level_drawing.h"
+#include "engine/worm_step.h"
+#include "engine/worms.h"
 #include "play_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../engine/play_fixture.h"
+#include "engine/game_speed.h"
 #include "shell/duo_game.h"
 
 namespace {

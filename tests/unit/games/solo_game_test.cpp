@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "../engine/play_fixture.h"
+#include "engine/extra_life.h"
+#include "engine/game_speed.h"
+#include "shell/character_choice.h"
+#include "shell/pass_speed.h"
 #include "shell/solo_game.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../engine/play_fixture.h"
+#include "engine/game_speed.h"
 #include "shell/program.h"
 
 namespace {

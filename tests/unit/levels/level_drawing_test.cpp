@@ -1,4 +1,3 @@
-#include "levels/level_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,8 @@
 #include <string>
 
 #include "../gfx/surface.h"
-#include "engine/playfield.h"
+#include "engine/board.h"
+#include "engine/level_drawing.h"
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/score_text.h"
 #include "game_fixture.h"
 #include "gfx/pixels.h"
 #include "platform/display.h"

@@ -1,5 +1,6 @@
 // SPEED.DAT and the speed screen.
 #include "scores/speed_file.h"
+#include "scores/speed_menu.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../scores/game_fixture.h"
-#include "engine/playfield.h"
+#include "engine/game_speed.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"

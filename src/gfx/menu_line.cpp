@@ -1,4 +1,4 @@
-#include "scores/menu_line.h"
+#include "gfx/menu_line.h"
 
 #include "gfx/font.h"
 

@@ -1,9 +1,11 @@
-#include "levels/level_drawing.h"
+#include "engine/level_drawing.h"
 
-#include "engine/playfield.h"
+#include "engine/board.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
+
+ShortString WallSprite;
 
 void DrawLevel(uint8_t level, const ShortString& wallSprite) {
   const LevelMap& map = LevelMapOf(level);

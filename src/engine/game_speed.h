@@ -1,0 +1,9 @@
+#pragma once
+// The step delay of play and the game speed it comes from.
+#include <cstdint>
+
+// Milliseconds waited before each step: 301 - the game speed.
+extern int16_t StepDelay;
+
+void SetGameSpeed(int16_t speed);
+int16_t CurrentGameSpeed();

@@ -1,0 +1,14 @@
+#include "engine/get_ready.h"
+
+#include "engine/screen_area.h"
+#include "gfx/sprites.h"
+#include "platform/keyboard.h"
+
+void GetReady() {
+  static ScreenArea under;
+  SaveScreenArea(under, 80, 89, 107, 34);
+  DrawSprite("getready", 80, 89);
+  while (ReadKey() != ' ') {
+  }
+  RestoreScreenArea(under);
+}

@@ -1,0 +1,15 @@
+#include "engine/wall_sprite.h"
+
+#include "engine/random.h"
+
+namespace {
+
+const char* const WallSprites[12] = {"wpi1", "wpi2", "wgr1", "wgr2", "wbl1", "wbl2",
+                                     "wgn1", "wgn2", "wre1", "wre2", "wye1", "wye2"};
+
+}  // namespace
+
+ShortString PickWallSprite() {
+  Randomize();
+  return WallSprites[Random(12)];
+}
