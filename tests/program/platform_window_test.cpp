@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "gfx/vga_palette.h"
 #include "harness.h"
+#include "platform/vga_palette.h"
 #include "platform_probe.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "diagnostics.h"
-#include "gfx/vga_palette.h"
 #include "output_file.h"
 #include "picture.h"
+#include "platform/vga_palette.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gfx/vga_palette.h"
 #include "platform/display.h"
+#include "platform/vga_palette.h"
 
 namespace {
 

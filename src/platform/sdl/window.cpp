@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "gfx/vga_palette.h"
 #include "platform/display.h"
 #include "platform/posix/clock.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/vga_palette.h"
 
 namespace {
 
