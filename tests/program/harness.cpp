@@ -220,6 +220,11 @@ VirtualDisplay::~VirtualDisplay() {
   }
 }
 
+std::string RendererPath() {
+  const char* asked = getenv("GLIMBOS_RENDERER");
+  return asked != nullptr && std::strcmp(asked, "accelerated") == 0 ? "accelerated" : "software";
+}
+
 void XTest::SetUp() {
   if (!VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
   ASSERT_TRUE(display_.Start()) << "cannot start Xvfb";
@@ -322,7 +327,7 @@ bool RunCommand(const std::vector<std::string>& argv, const std::vector<std::str
 
 bool Process::Start(const Launch& launch) {
   launch_ = launch;
-  std::vector<std::string> extra{"SDL_AUDIODRIVER=dummy"};
+  std::vector<std::string> extra{"SDL_AUDIODRIVER=dummy", "GLIMBOS_RENDERER=" + RendererPath()};
   if (launch.display.empty()) {
     extra.push_back("DISPLAY=");
   } else {

@@ -69,6 +69,12 @@ class VirtualDisplay {
   std::string name_;
 };
 
+// The way the programs started here draw their windows, as the test's
+// own GLIMBOS_RENDERER says (the programs inherit it): "accelerated", or
+// "software" when it says anything else. CTest runs every test with a
+// window once on each.
+std::string RendererPath();
+
 // Fixture: starts a VirtualDisplay before each test; skips the test when
 // Xvfb or xdotool is missing.
 class XTest : public ::testing::Test {
@@ -104,9 +110,9 @@ struct Launch {
 };
 
 // One running program. Its environment is the test's own plus
-// SDL_AUDIODRIVER=dummy, DISPLAY and the extra entries. Standard input is
-// /dev/null on pipes, the terminal otherwise. On a terminal stdout and
-// stderr arrive together in Output().
+// SDL_AUDIODRIVER=dummy, GLIMBOS_RENDERER (RendererPath()), DISPLAY and
+// the extra entries. Standard input is /dev/null on pipes, the terminal
+// otherwise. On a terminal stdout and stderr arrive together in Output().
 class Process {
  public:
   Process() = default;

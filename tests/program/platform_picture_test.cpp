@@ -1,6 +1,9 @@
 // What the window itself shows: the surface at 4:3, centred between black
-// bars, with every row and column of the surface equally thick at any
-// window size.
+// bars, at any window size. Drawn in software, every surface pixel is a
+// sharp block of whole screen pixels in exactly its palette colour, the
+// blocks of a row or a column at most one screen pixel apart in size.
+// Drawn by a renderer, every row and column is equally thick (a smooth
+// step down from a whole multiple of the surface).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "platform/vga_palette.h"
 #include "platform_probe.h"
 
 namespace {
@@ -18,9 +22,10 @@ class PictureTest : public harness::XTest {};
 struct Capture {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
-  double Level(int x, int y) const {  // 0 black to 1 white, by the green channel
-    return static_cast<double>((pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] >> 8) & 255) / 255.0;
+  uint32_t At(int x, int y) const {
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
   }
+  double Level(int x, int y) const { return static_cast<double>((At(x, y) >> 8) & 255) / 255.0; }  // by green
 };
 
 struct Rect {
@@ -42,6 +47,18 @@ Rect PictureIn(int width, int height) {
   return r;
 }
 
+std::string CheckBars(const Capture& c, const Rect& r) {
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      if (!inside && c.At(x, y) != 0)
+        return "the bar at (" + std::to_string(x) + ", " + std::to_string(y) + ") is not black; ";
+    }
+  return "";
+}
+
+// --- drawn by a renderer ---
+
 // The white stripe k (a surface row or column) as seen along a line of
 // window pixels: its total brightness over its own place and half of each
 // black neighbour. A crisp picture gives every stripe the same amount,
@@ -55,19 +72,13 @@ double StripeMass(const std::vector<double>& line, double scale, int k) {
   return mass;
 }
 
-// Empty when the capture shows the stripes as they should be; otherwise
-// what is wrong.
+// Empty when the capture of the stripes pattern is right; otherwise what
+// is wrong.
 std::string CheckStripes(const Capture& c) {
   Rect r = PictureIn(c.width, c.height);
   std::ostringstream faults;
-  for (int y = 0; y < c.height; ++y)
-    for (int x = 0; x < c.width; ++x) {
-      bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-      if (!inside && c.pixels[static_cast<size_t>(y * c.width + x)] != 0) {
-        faults << "the bar at (" << x << ", " << y << ") is not black; ";
-        return faults.str();
-      }
-    }
+  faults << CheckBars(c, r);
+  if (!faults.str().empty()) return faults.str();
   double rowScale = r.h / 200.0, columnScale = r.w / 320.0;
   std::vector<double> column, row;
   for (int y = 0; y < r.h; ++y) column.push_back(c.Level(r.x + r.w / 2, r.y + y));
@@ -84,14 +95,85 @@ std::string CheckStripes(const Capture& c) {
   return faults.str();
 }
 
-// Waits until the window, at the given size, shows the stripes right.
-void ExpectStripes(harness::Process& probe, const std::string& window, int width, int height) {
+// --- drawn in software ---
+
+// Where each block starts along a line of the checkerboard: wherever the
+// colour changes. Checks that there are as many blocks as surface pixels
+// and that each is the whole or the next whole number of screen pixels
+// of the scale.
+std::string BlockStarts(const std::vector<uint32_t>& line, int blocks, std::vector<int>& starts) {
+  starts.assign(1, 0);
+  for (size_t i = 1; i < line.size(); ++i)
+    if (line[i] != line[i - 1]) starts.push_back(static_cast<int>(i));
+  starts.push_back(static_cast<int>(line.size()));
+  std::ostringstream faults;
+  if (static_cast<int>(starts.size()) != blocks + 1) {
+    faults << starts.size() - 1 << " blocks, not " << blocks << "; ";
+    return faults.str();
+  }
+  const int narrow = static_cast<int>(line.size()) / blocks;
+  const int wide = narrow + (static_cast<int>(line.size()) % blocks != 0);
+  for (int k = 0; k < blocks; ++k) {
+    int size = starts[static_cast<size_t>(k + 1)] - starts[static_cast<size_t>(k)];
+    if (size != narrow && size != wide) faults << "block " << k << " is " << size << " pixels; ";
+  }
+  return faults.str();
+}
+
+uint32_t Rgb(uint8_t index) {
+  const PaletteColour& c = VgaPalette[index];
+  return static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
+}
+
+struct Blocks {
+  std::vector<int> columns, rows;  // where each starts in the picture, and the picture's end
+};
+
+// Every window pixel of the picture against the surface pixel (x, y) of
+// the block it lies in; empty when all are right.
+template <typename Expected>
+std::string CheckEveryPixel(const Capture& c, const Rect& r, const Blocks& blocks, Expected expected) {
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x)
+      for (int sy = blocks.rows[static_cast<size_t>(y)]; sy < blocks.rows[static_cast<size_t>(y + 1)]; ++sy)
+        for (int sx = blocks.columns[static_cast<size_t>(x)]; sx < blocks.columns[static_cast<size_t>(x + 1)]; ++sx)
+          if (c.At(r.x + sx, r.y + sy) != expected(x, y)) {
+            std::ostringstream fault;
+            fault << "window pixel (" << r.x + sx << ", " << r.y + sy << ") of surface pixel (" << x << ", " << y
+                  << ") is " << std::hex << c.At(r.x + sx, r.y + sy) << ", not " << expected(x, y);
+            return fault.str();
+          }
+  return "";
+}
+
+// Empty when the capture of the checkerboard shows sharp blocks; their
+// places go into blocks.
+std::string CheckCheckerboard(const Capture& c, Blocks& blocks) {
+  Rect r = PictureIn(c.width, c.height);
+  std::string faults = CheckBars(c, r);
+  if (!faults.empty()) return faults;
+  std::vector<uint32_t> row, column;
+  for (int x = 0; x < r.w; ++x) row.push_back(c.At(r.x + x, r.y + r.h / 2));
+  for (int y = 0; y < r.h; ++y) column.push_back(c.At(r.x + r.w / 2, r.y + y));
+  faults = BlockStarts(row, 320, blocks.columns) + BlockStarts(column, 200, blocks.rows);
+  if (!faults.empty()) return faults;
+  return CheckEveryPixel(c, r, blocks, [](int x, int y) { return Rgb(((x + y) & 1) ? 15 : 0); });
+}
+
+std::string CheckPattern(const Capture& c, const Blocks& blocks) {
+  return CheckEveryPixel(c, PictureIn(c.width, c.height), blocks,
+                         [](int x, int y) { return Rgb(probe::PatternAt(x, y)); });
+}
+
+// Waits until the window, at the given size, shows what the check wants.
+template <typename Check>
+void Expect(harness::Process& probe, const std::string& window, int width, int height, Check check) {
   SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
   Capture c;
   std::string faults = "no capture";
   for (int attempt = 0; attempt < 40; ++attempt) {
     if (probe.CaptureWindow(window, c.width, c.height, c.pixels) && c.width == width && c.height == height) {
-      faults = CheckStripes(c);
+      faults = check(c);
       if (faults.empty()) return;
     }
     harness::Sleep(0.05);
@@ -99,21 +181,44 @@ void ExpectStripes(harness::Process& probe, const std::string& window, int width
   ADD_FAILURE() << "window " << c.width << "x" << c.height << ": " << faults;
 }
 
+// Full screen, the window, and sizes where a surface pixel is two screen
+// pixels or more: below that single-pixel stripes cannot stay apart.
+template <typename AtSize>
+void AtEverySize(harness::Process& probe, const std::string& window, AtSize atSize) {
+  atSize(1280, 1024);  // full screen: bars above and below
+  probe.Key(window, "alt+Return");
+  atSize(960, 720);  // the window, three times the surface
+  for (auto size : {std::pair<int, int>{1000, 700}, {700, 900}, {1111, 555}}) {
+    probe.Xdotool({"windowmove", window, "0", "0"});
+    probe.Xdotool({"windowsize", window, std::to_string(size.first), std::to_string(size.second)});
+    atSize(size.first, size.second);
+  }
+}
+
+TEST_F(PictureTest, SharpBlocksInThePaletteColoursAtEverySize) {
+  if (harness::RendererPath() != "software") GTEST_SKIP() << "drawn by a renderer, the edges are smoothed";
+  harness::Folder dir;
+  harness::Process probe;
+  if (!probe::Start(probe, dir, Display(), "checks") || !probe.WaitForOutput("checks\n")) FAIL();
+  std::string window = probe.FindWindow();
+  ASSERT_FALSE(window.empty());
+  AtEverySize(probe, window, [&](int width, int height) {
+    Blocks blocks;
+    Expect(probe, window, width, height, [&](const Capture& c) { return CheckCheckerboard(c, blocks); });
+    if (blocks.rows.size() != 201 || blocks.columns.size() != 321) return;
+    probe.Key(window, "space");  // the pattern of every colour
+    Expect(probe, window, width, height, [&](const Capture& c) { return CheckPattern(c, blocks); });
+    probe.Key(window, "space");  // the checkerboard again
+  });
+}
+
 TEST_F(PictureTest, AspectLetterboxAndEvenStripesAtEverySize) {
+  if (harness::RendererPath() != "accelerated") GTEST_SKIP() << "drawn in software, blocks are whole pixels";
   harness::Folder dir;
   harness::Process probe;
   std::string window = probe::StartWindow(probe, dir, Display(), "stripes");
   ASSERT_FALSE(window.empty());
-  ExpectStripes(probe, window, 1280, 1024);  // full screen: bars above and below
-  probe.Key(window, "alt+Return");
-  ExpectStripes(probe, window, 960, 720);  // the window, three times the surface
-  // Sizes where a surface pixel is two screen pixels or more: below that
-  // single-pixel stripes cannot stay apart at any scaling.
-  for (auto size : {std::pair<int, int>{1000, 700}, {700, 900}, {1111, 555}}) {
-    probe.Xdotool({"windowmove", window, "0", "0"});
-    probe.Xdotool({"windowsize", window, std::to_string(size.first), std::to_string(size.second)});
-    ExpectStripes(probe, window, size.first, size.second);
-  }
+  AtEverySize(probe, window, [&](int width, int height) { Expect(probe, window, width, height, CheckStripes); });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <signal.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "harness.h"
@@ -92,6 +94,19 @@ TEST_F(WindowTest, StartsFullScreenAndAltEnterTogglesAWindow) {
   probe.Key(window, "y");
   ASSERT_TRUE(probe.WaitForOutput("key 121"));
   EXPECT_EQ(probe.Output(), "ready\nkey 121\n");
+}
+
+TEST_F(WindowTest, DrawnInSoftwareWithoutAnyGlLibrary) {
+  harness::Folder dir;
+  harness::Process probe;
+  std::string window = probe::StartWindow(probe, dir, Display());
+  ASSERT_FALSE(window.empty());
+  std::ifstream maps("/proc/" + std::to_string(probe.Pid()) + "/maps");
+  std::string loaded((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  bool gl = false;
+  for (const char* library : {"/libGL", "/libGLX", "/libEGL", "/libgallium", "_dri.so", "/libLLVM"})
+    gl |= loaded.find(library) != std::string::npos;
+  EXPECT_EQ(gl, harness::RendererPath() == "accelerated") << "drawing " << harness::RendererPath();
 }
 
 TEST(NoDisplayTest, TheModeStaysText) {

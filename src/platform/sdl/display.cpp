@@ -18,11 +18,9 @@ void SetVideoMode(uint8_t mode) {
   if (mode == GraphicsMode) {
     // Setting the mode clears the picture, as the BIOS does.
     std::memset(Screen, 0, sizeof Screen);
-    if (currentMode == GraphicsMode || OpenWindow()) {
-      currentMode = GraphicsMode;
-      WindowNeedsRedraw();
-      PresentFrame();
-    }
+    // A new window comes up black; an open one shows the cleared
+    // picture with the next frame.
+    if (currentMode == GraphicsMode || OpenWindow()) currentMode = GraphicsMode;
   } else if (mode == TextMode) {
     if (currentMode == GraphicsMode) {
       CloseWindow();

@@ -75,6 +75,9 @@ void WaitForEvents(int milliseconds) {
     SleepUntil(MonotonicNanoseconds() + static_cast<int64_t>(milliseconds) * 1'000'000);
     return;
   }
+  // A frame held back to keep to the display's pace is shown when due.
+  int due = FrameDueInMilliseconds();
+  if (due >= 0 && due < milliseconds) milliseconds = due;
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, milliseconds)) {
     Handle(event);

@@ -103,7 +103,7 @@ bool KeyPressed() {
   if (emptyTests++ > 0) {
     WaitForEvents(PollPauseMs);
   } else {
-    PresentFrameIfDue();
+    PresentFrame();
   }
   return ByteWaiting();
 }

@@ -1,128 +1,69 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#include <dirent.h>
+#include <unistd.h>
 
 #include <cstring>
 
 #include "platform/display.h"
 #include "platform/posix/clock.h"
 #include "platform/sdl/sdl_session.h"
-#include "platform/vga_palette.h"
+#include "platform/sdl/views.h"
 
 namespace {
 
-// The picture keeps the 4:3 shape of the monitor, so its pixels are a
-// little taller than wide.
-constexpr int AspectWidth = 4, AspectHeight = 3;
 constexpr int WindowScale = 3;
 constexpr int WindowWidth = ScreenWidth * WindowScale;
-constexpr int WindowHeight = WindowWidth * AspectHeight / AspectWidth;
+constexpr int WindowHeight = WindowWidth * 3 / 4;
+
+enum class Path { Software, Accelerated };
+
+// How the window may be drawn, in the order to try.
+enum class Attempt { Software, GraphicsCard, AnyRenderer };
 
 struct View {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* surface = nullptr;   // 320 x 200, the palette applied
-  SDL_Texture* enlarged = nullptr;  // whole multiples of it, nearest neighbour
-  int enlargedWidth = 0, enlargedHeight = 0;
+  Path path = Path::Software;
   bool videoStarted = false;
   bool fullScreen = true;
   bool needsRedraw = true;
   int64_t lastPresent = 0;
   int64_t frameTime = 1'000'000'000 / 60;
-  uint32_t colours[256] = {};
   uint8_t shown[ScreenBytes] = {};
 };
 View view;
 
-void DestroyTextures() {
-  if (view.enlarged) SDL_DestroyTexture(view.enlarged);
-  if (view.surface) SDL_DestroyTexture(view.surface);
-  view.enlarged = nullptr;
-  view.surface = nullptr;
-  view.enlargedWidth = view.enlargedHeight = 0;
+// A graphics card's device node. Without one, GL can only be drawn on the
+// processor, and finding that out through GL itself would load the whole
+// rasteriser with its threads.
+bool GraphicsDevicePresent() {
+  if (access("/dev/nvidiactl", F_OK) == 0 || access("/dev/dxg", F_OK) == 0) return true;
+  DIR* folder = opendir("/dev/dri");
+  if (folder == nullptr) return false;
+  bool found = false;
+  while (dirent* entry = readdir(folder))
+    if (std::strncmp(entry->d_name, "card", 4) == 0 || std::strncmp(entry->d_name, "renderD", 7) == 0) found = true;
+  closedir(folder);
+  return found;
 }
 
-// The largest 4:3 rectangle that fits the output, centred.
-SDL_Rect PictureRect(int outputWidth, int outputHeight) {
-  SDL_Rect rect;
-  if (outputWidth * AspectHeight > outputHeight * AspectWidth) {
-    rect.h = outputHeight;
-    rect.w = (outputHeight * AspectWidth + AspectHeight / 2) / AspectHeight;
-  } else {
-    rect.w = outputWidth;
-    rect.h = (outputWidth * AspectHeight + AspectWidth / 2) / AspectWidth;
+// GLIMBOS_RENDERER=software or =accelerated puts that path first; unset
+// (or anything else), the software path is taken unless a graphics card
+// draws GL. Whatever cannot be had here gives way to the next.
+int AttemptOrder(Attempt* order) {
+  const char* asked = SDL_getenv("GLIMBOS_RENDERER");
+  const bool software = asked != nullptr && SDL_strcmp(asked, "software") == 0;
+  const bool accelerated = asked != nullptr && SDL_strcmp(asked, "accelerated") == 0;
+  int count = 0;
+  if (accelerated) {
+    order[count++] = Attempt::AnyRenderer;
+  } else if (!software && GraphicsDevicePresent()) {
+    order[count++] = Attempt::GraphicsCard;
   }
-  rect.x = (outputWidth - rect.w) / 2;
-  rect.y = (outputHeight - rect.h) / 2;
-  return rect;
-}
-
-// A whole multiple of the surface's side close to the picture's: the
-// smallest at least as large, unless that is so much larger that the
-// smooth step down would skip over source pixels. Scaling that smoothly
-// to the picture gives every source pixel the same width, where scaling
-// the surface straight up would make some rows one screen pixel thicker
-// than others.
-int EnlargedSide(int side, int picture) {
-  int factor = (picture + side - 1) / side;
-  if (factor > 1 && factor * side * 2 > picture * 3) --factor;
-  return side * (factor < 1 ? 1 : factor);
-}
-
-bool PrepareEnlarged(const SDL_Rect& picture) {
-  int width = EnlargedSide(ScreenWidth, picture.w);
-  int height = EnlargedSide(ScreenHeight, picture.h);
-  if (view.enlarged && width == view.enlargedWidth && height == view.enlargedHeight) return true;
-  if (view.enlarged) SDL_DestroyTexture(view.enlarged);
-  view.enlarged = SDL_CreateTexture(view.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!view.enlarged) return false;
-  SDL_SetTextureScaleMode(view.enlarged, SDL_ScaleModeLinear);
-  view.enlargedWidth = width;
-  view.enlargedHeight = height;
-  return true;
-}
-
-bool CreateSurfaceTexture() {
-  view.surface =
-      SDL_CreateTexture(view.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
-  if (!view.surface) return false;
-  SDL_SetTextureScaleMode(view.surface, SDL_ScaleModeNearest);
-  return true;
-}
-
-void UploadSurface() {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(view.surface, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < ScreenHeight; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    const uint8_t* source = Screen + y * ScreenWidth;
-    for (int x = 0; x < ScreenWidth; ++x) row[x] = view.colours[source[x]];
-  }
-  SDL_UnlockTexture(view.surface);
-}
-
-void Render() {
-  if (!view.surface && !CreateSurfaceTexture()) return;
-  std::memcpy(view.shown, Screen, sizeof view.shown);
-  UploadSurface();
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(view.renderer, &outputWidth, &outputHeight);
-  SDL_Rect picture = PictureRect(outputWidth, outputHeight);
-
-  SDL_Texture* shownTexture = view.surface;
-  if (SDL_RenderTargetSupported(view.renderer) && PrepareEnlarged(picture) &&
-      SDL_SetRenderTarget(view.renderer, view.enlarged) == 0) {
-    SDL_RenderCopy(view.renderer, view.surface, nullptr, nullptr);
-    SDL_SetRenderTarget(view.renderer, nullptr);
-    shownTexture = view.enlarged;
-  }
-  SDL_SetRenderDrawColor(view.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(view.renderer);
-  SDL_RenderCopy(view.renderer, shownTexture, nullptr, &picture);
-  SDL_RenderPresent(view.renderer);
-  view.needsRedraw = false;
-  view.lastPresent = MonotonicNanoseconds();
+  order[count++] = Attempt::Software;
+  if (!accelerated) order[count++] = Attempt::AnyRenderer;
+  return count;
 }
 
 void MeasureFrameTime() {
@@ -163,29 +104,57 @@ bool StartVideo() {
   return true;
 }
 
+// A fresh hidden window drawn the way asked; false (and no window) when
+// that cannot be had here. Hidden until it can be drawn: making a
+// renderer may replace the window with one of another visual, and only
+// the one that stays should ever show.
+bool TryWindow(Attempt attempt) {
+  SDL_Rect place = StartFullScreen ? DesktopBounds()
+                                   : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth, WindowHeight};
+  view.window = SDL_CreateWindow("GLIMBOS", place.x, place.y, place.w, place.h,
+                                 (StartFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_RESIZABLE |
+                                     SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!view.window) return false;
+  view.path = attempt == Attempt::Software ? Path::Software : Path::Accelerated;
+  bool started = attempt == Attempt::Software ? StartSoftwareView(view.window)
+                                              : StartAcceleratedView(view.window, attempt == Attempt::AnyRenderer);
+  if (started) return true;
+  SDL_DestroyWindow(view.window);
+  view.window = nullptr;
+  return false;
+}
+
+void Render() {
+  // Also a frame that could not be shown waits a frame time for the next try.
+  view.lastPresent = MonotonicNanoseconds();
+  const uint8_t* previous = view.needsRedraw ? nullptr : view.shown;
+  if (view.path == Path::Software) {
+    if (!ShowSoftware(Screen, previous)) return;
+  } else {
+    ShowAccelerated(Screen);
+  }
+  std::memcpy(view.shown, Screen, sizeof view.shown);
+  view.needsRedraw = false;
+}
+
+bool FrameWaiting() { return view.needsRedraw || std::memcmp(view.shown, Screen, sizeof view.shown) != 0; }
+
 }  // namespace
 
 bool OpenWindow() {
   if (view.window) return true;
   if (!StartVideo()) return false;
   view.videoStarted = true;
-  SDL_Rect place = StartFullScreen ? DesktopBounds()
-                                   : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth, WindowHeight};
-  // Hidden until the renderer is there: making it may replace the window
-  // with one of another visual, and only that one should ever show.
-  view.window = SDL_CreateWindow("GLIMBOS", place.x, place.y, place.w, place.h,
-                                 (StartFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_RESIZABLE |
-                                     SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  // No vsync: presenting must never hold up a timed delay.
-  if (view.window) view.renderer = SDL_CreateRenderer(view.window, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (view.window && !view.renderer) view.renderer = SDL_CreateRenderer(view.window, -1, 0);
-  if (!view.renderer || !CreateSurfaceTexture()) {
+  // The software path writes into the window's own pixels, never into a
+  // texture that a GL renderer would show.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Attempt order[3];
+  int attempts = AttemptOrder(order);
+  bool opened = false;
+  for (int i = 0; i < attempts && !opened; ++i) opened = TryWindow(order[i]);
+  if (!opened) {
     CloseWindow();
     return false;
-  }
-  for (int i = 0; i < 256; ++i) {
-    const PaletteColour& c = VgaPalette[static_cast<size_t>(i)];
-    view.colours[i] = 0xFF000000u | static_cast<uint32_t>(c.red) << 16 | static_cast<uint32_t>(c.green) << 8 | c.blue;
   }
   view.fullScreen = StartFullScreen;
   view.needsRedraw = true;
@@ -193,29 +162,34 @@ bool OpenWindow() {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   MeasureFrameTime();
+  // Painted as it appears; the first frame of the game's own need not
+  // wait a frame time behind this.
+  Render();
+  view.lastPresent -= view.frameTime;
   return true;
 }
 
 void CloseWindow() {
-  DestroyTextures();
-  if (view.renderer) SDL_DestroyRenderer(view.renderer);
+  StopSoftwareView();
+  StopAcceleratedView();
   if (view.window) SDL_DestroyWindow(view.window);
   if (view.videoStarted) StopSdl(SDL_INIT_VIDEO);
   view.videoStarted = false;
-  view.renderer = nullptr;
   view.window = nullptr;
 }
 
 bool WindowOpen() { return view.window != nullptr; }
 
 void PresentFrame() {
-  if (!view.window) return;
-  if (!view.needsRedraw && std::memcmp(view.shown, Screen, sizeof view.shown) == 0) return;
+  if (!view.window || !FrameWaiting()) return;
+  if (MonotonicNanoseconds() - view.lastPresent < view.frameTime) return;
   Render();
 }
 
-void PresentFrameIfDue() {
-  if (view.window && MonotonicNanoseconds() - view.lastPresent >= view.frameTime) PresentFrame();
+int FrameDueInMilliseconds() {
+  if (!view.window || !FrameWaiting()) return -1;
+  int64_t left = view.lastPresent + view.frameTime - MonotonicNanoseconds();
+  return left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
 }
 
 void ToggleFullScreen() {
@@ -239,6 +213,6 @@ void ToggleFullScreen() {
 void WindowNeedsRedraw() { view.needsRedraw = true; }
 
 void RenderTargetsLost() {
-  DestroyTextures();
+  if (view.path == Path::Accelerated) AcceleratedTargetsLost();
   view.needsRedraw = true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The window that shows the surface: the VGA default palette, 4:3 like
-// the monitor it was drawn for, letterboxed, with even pixel rows and
-// columns at any size. Opens full-screen on the desktop, or in a window
+// the monitor it was drawn for, letterboxed, crisp at any size. Drawn in
+// software unless a graphics card draws GL (GLIMBOS_RENDERER=software or
+// =accelerated chooses). Opens full-screen on the desktop, or in a window
 // when StartFullScreen is false; Alt+Enter toggles between the two.
 
 // False when no window can be opened (no display, no SDL video).
@@ -9,11 +10,12 @@ bool OpenWindow();
 void CloseWindow();
 bool WindowOpen();
 
-// Shows the surface now if it changed since it was last shown, or the
-// window needs painting again.
+// Shows the surface if it changed since it was last shown, or the window
+// needs painting again, but never twice within one display frame.
 void PresentFrame();
-// The same, but at most once per display frame; for callers that poll.
-void PresentFrameIfDue();
+// Milliseconds until a frame that waits may be shown (0: now); -1 when
+// none waits.
+int FrameDueInMilliseconds();
 
 void ToggleFullScreen();
 // After an expose, a resize or lost render targets: paint it all again.

@@ -5,6 +5,9 @@
 //   platform_probe keys      pattern on screen, then every byte ReadKey gives
 //   platform_probe stripes   white rows on black in the top half, white columns
 //                            in the bottom half, then like keys
+//   platform_probe checks    a white and black checkerboard; each key read
+//                            swaps it with the pattern (and back), then
+//                            prints "key N"
 //   platform_probe buffer    pattern, waits for a file GO, then every waiting byte
 //   platform_probe mode      asks for 0x13, then 0x03, printing the mode after each
 //   platform_probe mode hold the same, then waits in text mode
@@ -81,6 +84,18 @@ int main(int argc, char** argv) {
     Delay(1);
     Say("ready");
     EchoKeys();
+  }
+  if (std::strcmp(command, "checks") == 0) {
+    if (!OpenPicture()) Halt(2);
+    for (bool checks = true;; checks = !checks) {
+      for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x)
+          Screen[x + ScreenWidth * y] = checks ? (((x + y) & 1) ? 15 : 0) : static_cast<uint8_t>((x + 7 * y) & 255);
+      Delay(1);
+      Say(checks ? "checks" : "pattern");
+      std::printf("key %d\n", ReadKey());
+      std::fflush(stdout);
+    }
   }
   if (std::strcmp(command, "buffer") == 0) {
     if (!OpenPicture()) Halt(2);
@@ -164,6 +179,6 @@ int main(int argc, char** argv) {
     }
     Halt(0);
   }
-  std::fprintf(stderr, "usage: platform_probe keys|buffer|mode|halt N|console|hold|write|tone|beep F|time\n");
+  std::fprintf(stderr, "usage: platform_probe keys|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F|time\n");
   return 2;
 }
