@@ -17,6 +17,7 @@
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
+#include "support/wait_status.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ double Measure(bool playing, double seconds) {
   int status = 0;
   waitpid(pid, &status, 0);
   std::printf("%-28s %6.3f %% of one core over %.1f s (exit %d)\n", playing ? "game loop, Delay(131)" : "blocked in ReadKey",
-              100.0 * (after - before) / elapsed, elapsed, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+              100.0 * (after - before) / elapsed, elapsed, support::ExitCodeOfStatus(status));
   std::fflush(stdout);
   return after - before;
 }

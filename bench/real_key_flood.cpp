@@ -21,6 +21,7 @@
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
+#include "support/wait_status.h"
 
 namespace {
 
@@ -134,6 +135,6 @@ int main() {
   int status = 0;
   waitpid(pid, &status, 0);
   std::printf("flood: %.0f keys in %.1f s (%.0f a second); child rss %ld kB at the start, %ld kB at most; exit %d\n",
-              sent, elapsed, sent / elapsed, rssFirst, rssMost, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+              sent, elapsed, sent / elapsed, rssFirst, rssMost, support::ExitCodeOfStatus(status));
   return 0;
 }

@@ -37,8 +37,9 @@
 #include <thread>
 #include <vector>
 
-#include "../fuzz/support/tables.h"
 #include "bench_clock.h"
+#include "support/game_data.h"
+#include "support/wait_status.h"
 
 namespace fs = std::filesystem;
 
@@ -111,7 +112,7 @@ struct Game {
   int Wait() {
     int status = 0;
     for (int i = 0; i < 500; ++i) {
-      if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      if (waitpid(pid, &status, WNOHANG) == pid) return support::ExitCodeOfStatus(status);
       SleepMs(10);
     }
     kill(pid, SIGKILL);
@@ -241,7 +242,7 @@ int main(int argc, char** argv) {
   int failures = 0;
 
   // --- in play ---
-  WriteWhole(folder / "TOP 10.DAT", fuzzing::DefaultTable());
+  WriteWhole(folder / "TOP 10.DAT", support::DefaultTable());
   {
     Game game;
     if (!game.Start(binary, folder)) {
@@ -276,7 +277,7 @@ int main(int argc, char** argv) {
   }
 
   // --- in the name entry ---
-  const std::string everyoneEnters = fuzzing::EveryoneEnters();
+  const std::string everyoneEnters = support::EveryoneEnters();
   WriteWhole(folder / "TOP 10.DAT", everyoneEnters);
   {
     Game game;

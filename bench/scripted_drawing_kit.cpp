@@ -13,7 +13,8 @@
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
+#include "support/game_data.h"
 
 namespace {
 
@@ -28,26 +29,13 @@ double BestMicroseconds(int runs, int repeats, const std::function<void()>& work
   return best;
 }
 
-std::string Grid(int rows, const std::function<char(int, int)>& byteAt) {
-  std::string bytes;
-  for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < 249; ++x) bytes += byteAt(x, y);
-  return bytes;
-}
-
 }  // namespace
 
 int main() {
   scripted::Reset();
-  scripted::TempDir dir;
-  dir.Write("SPRITES.DAT", Grid(105, [](int x, int y) { return char(22 + (x + y) % 200); }));
-  dir.Write("LEVELS.DAT", Grid(51, [](int x, int y) {
-              int c = x % 34, r = y % 26;
-              if (c == 0 || c == 32 || r == 0 || r == 24) return char(1);
-              if (r == 12 && c == 5) return char(2);
-              if (r == 12 && c == 27) return char(3);
-              return char(0);
-            }));
+  support::WorkFolder dir;
+  dir.Write("SPRITES.DAT", support::GridFile(105, [](int x, int y) { return uint8_t(22 + (x + y) % 200); }));
+  dir.Write("LEVELS.DAT", support::RingLevelsFile(5, 12, 27, 12));
 
   // Each load reads its file again from disk.
   double sprites = BestMicroseconds(20, 1, [] {

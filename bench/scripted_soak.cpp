@@ -27,9 +27,6 @@
 #include <sstream>
 #include <string>
 
-#include "../fuzz/support/fresh_state.h"
-#include "../fuzz/support/screens.h"
-#include "../fuzz/support/whole_files.h"
 #include "engine/board.h"
 #include "engine/game_speed.h"
 #include "engine/side_panel.h"
@@ -39,7 +36,10 @@
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "levels/start_cells.h"
-#include "temp_dir.h"
+#include "support/folder.h"
+#include "support/fresh_state.h"
+#include "support/screens.h"
+#include "support/whole_files.h"
 
 namespace {
 
@@ -398,7 +398,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "scripted_soak: no SPRITES.DAT and LEVELS.DAT in %s\n", data.c_str());
     return 2;
   }
-  scripted::TempDir folder;
+  support::WorkFolder folder;
   folder.Write("SPRITES.DAT", sprites);
   folder.Write("LEVELS.DAT", levels);
   Bot bot(20261222, wanted);

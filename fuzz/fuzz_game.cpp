@@ -13,7 +13,7 @@
 #include "support/level_file.h"
 #include "support/run.h"
 #include "support/screens.h"
-#include "support/tables.h"
+#include "support/game_data.h"
 #include "support/whole_files.h"
 #include "support/work_folder.h"
 
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteFile("SPRITES.DAT", BuiltDataFile("SPRITES.DAT"));
   WriteFile("LEVELS.DAT", WithMapEverywhere(BuiltDataFile("LEVELS.DAT"), map));
   WriteFile("SPEED.DAT", speed);
-  WriteFile("TOP 10.DAT", everyoneEnters ? EveryoneEnters() : DefaultTable());
+  WriteFile("TOP 10.DAT", everyoneEnters ? support::EveryoneEnters() : support::DefaultTable());
 
   scripted::SetKeyFeeder(KeyFeeder{keys, burst, gap});
   Outcome outcome = RunToEnd([] { RunGame(); });

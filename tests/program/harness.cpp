@@ -24,6 +24,8 @@
 #include <set>
 #include <sstream>
 
+#include "support/wait_status.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -93,12 +95,6 @@ bool ReadWaiting(int fd, std::string& text) {
   }
 }
 
-int ExitCodeOf(int status) {
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-  return -1;
-}
-
 // Puts the program in the folder with the environment; never returns.
 [[noreturn]] void Exec(const Launch& launch, std::vector<std::string> environment) {
   if (!launch.folder.empty() && chdir(launch.folder.c_str()) != 0) _exit(126);
@@ -113,47 +109,7 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
-// --- Folder ---
-
-Folder::Folder() {
-  std::string pattern = (fs::temp_directory_path() / "glimbos-program-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (mkdtemp(buffer.data()) != nullptr) path_ = buffer.data();
-}
-
-Folder::~Folder() {
-  std::error_code ignored;
-  if (path_.empty()) return;
-  for (auto& entry : fs::recursive_directory_iterator(path_, ignored))
-    fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(path_, ignored);
-}
-
-void Folder::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string Folder::Read(const std::string& name) const {
-  std::ifstream in(File(name), std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-bool Folder::Exists(const std::string& name) const {
-  struct stat info;
-  return lstat(File(name).c_str(), &info) == 0;
-}
-
-std::vector<std::string> Folder::Names() const {
-  std::vector<std::string> names;
-  std::error_code ignored;
-  for (auto& entry : fs::directory_iterator(path_, ignored)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+// --- data ---
 
 void CopyGameData(const Folder& folder) {
   for (const char* name : {"SPRITES.DAT", "LEVELS.DAT"}) {
@@ -433,7 +389,7 @@ bool Process::WaitForOutput(const std::string& text, double seconds) {
     if (Reap(WNOHANG)) {
       Drain(0);
       if (output_.find(text) != std::string::npos) return true;
-      ADD_FAILURE() << "the program ended (" << ExitCodeOf(status_) << ") before printing \"" << text
+      ADD_FAILURE() << "the program ended (" << support::ExitCodeOfStatus(status_) << ") before printing \"" << text
                     << "\"; it printed:\n"
                     << output_ << errors_;
       return false;
@@ -461,7 +417,7 @@ int Process::Wait(double seconds) {
   }
   // What is still in the pipes once it has gone.
   for (int i = 0; i < 100 && (out_ >= 0 || err_ >= 0); ++i) Drain(10);
-  return ExitCodeOf(status_);
+  return support::ExitCodeOfStatus(status_);
 }
 
 void Process::Signal(int signalNumber) {

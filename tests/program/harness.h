@@ -27,26 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "support/folder.h"
+
 namespace harness {
 
-// A fresh temporary folder, removed with everything in it afterwards.
-class Folder {
- public:
-  Folder();
-  ~Folder();
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  void Write(const std::string& name, const std::string& bytes) const;
-  std::string Read(const std::string& name) const;  // "" when missing
-  bool Exists(const std::string& name) const;
-  std::vector<std::string> Names() const;  // sorted, without . and ..
-
- private:
-  std::string path_;
-};
+// A fresh temporary folder, removed with everything in it afterwards; the
+// program under test is started in it.
+using Folder = support::Folder;
 
 // Copies the built SPRITES.DAT and LEVELS.DAT into the folder.
 void CopyGameData(const Folder& folder);

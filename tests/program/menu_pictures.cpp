@@ -1,56 +1,47 @@
 #include "menu_pictures.h"
 
-#include <unistd.h>
-
 #include <sstream>
 
 #include "gfx/glyph_table.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "harness.h"
+#include "levels/level_store.h"
 #include "platform/display.h"
 #include "scores/hiscore_view.h"
 #include "scores/speed_file.h"
 #include "scores/speed_menu.h"
 #include "scripted.h"
 #include "shell/main_menu.h"
+#include "support/game_data.h"
+#include "support/pictures.h"
 
 namespace pictures {
-namespace {
 
-// Runs the drawing in a folder holding the built data files (and the
-// table, when given), then goes back.
-template <typename F>
-Picture Drawn(const std::string& table, F&& draw) {
-  harness::Folder dir;
+Picture Drawn(const std::function<void()>& draw, const std::string& table) {
+  support::WorkFolder dir;
   harness::CopyGameData(dir);
   if (!table.empty()) dir.Write("TOP 10.DAT", table);
-  char previous[4096];
-  if (getcwd(previous, sizeof previous) == nullptr) previous[0] = '\0';
-  if (chdir(dir.Path().c_str()) != 0) ADD_FAILURE() << "cannot enter " << dir.Path();
   scripted::Reset();
   static bool loaded = false;
-  if (!loaded) LoadSprites();
+  if (!loaded) {
+    LoadSprites();
+    LoadLevels();
+  }
   loaded = true;
   draw();
-  if (previous[0] != '\0' && chdir(previous) != 0) ADD_FAILURE() << "cannot go back to " << previous;
-  return Picture(Screen, Screen + ScreenBytes);
+  return support::Snapshot();
 }
 
-const char* const WallNames[12] = {"wpi1", "wpi2", "wgr1", "wgr2", "wbl1", "wbl2",
-                                   "wgn1", "wgn2", "wre1", "wre2", "wye1", "wye2"};
-
-}  // namespace
-
 Picture TitleScreen() {
-  return Drawn("", [] {
+  return Drawn([] {
     scripted::PushKey(27);
     MainMenu();
   });
 }
 
 Picture SpeedScreen(int16_t speed) {
-  return Drawn("", [speed] {
+  return Drawn([speed] {
     scripted::PushKey(27);
     MainMenu();
     scripted::PushKey(13);
@@ -59,10 +50,12 @@ Picture SpeedScreen(int16_t speed) {
 }
 
 Picture TableScreen(const std::string& table) {
-  return WithoutLetters(Drawn(table, [] {
-    scripted::PushKey(13);
-    ShowHiScores();
-  }));
+  return WithoutLetters(Drawn(
+      [] {
+        scripted::PushKey(13);
+        ShowHiScores();
+      },
+      table));
 }
 
 Picture WithoutLetters(Picture picture) {
@@ -79,8 +72,7 @@ bool InTopTenLetters(int x, int y) {
 
 bool LettersAreWallTiles(const Picture& shot, std::string* why) {
   std::vector<Picture> tiles;
-  for (const char* name : WallNames)
-    tiles.push_back(Drawn("", [name] { DrawSprite(name, 0, 0); }));
+  for (const char* name : support::WallTiles) tiles.push_back(Drawn([name] { DrawSprite(name, 0, 0); }));
   for (int r = 0; r < TopTenLogoRows; ++r)
     for (int c = 0; c < TopTenLogoColumns; ++c) {
       if (!TopTenLogo[c + TopTenLogoColumns * r]) continue;
@@ -99,17 +91,6 @@ bool LettersAreWallTiles(const Picture& shot, std::string* why) {
       }
     }
   return true;
-}
-
-std::string Differences(const Picture& shot, const Picture& expected) {
-  if (shot.size() != expected.size()) return "sizes differ";
-  std::ostringstream out;
-  int count = 0;
-  for (size_t i = 0; i < shot.size(); ++i)
-    if (shot[i] != expected[i] && count++ < 8)
-      out << "(" << i % 320 << ", " << i / 320 << ") is " << int(shot[i]) << ", expected " << int(expected[i]) << "; ";
-  if (count > 8) out << count << " pixels differ";
-  return out.str();
 }
 
 }  // namespace pictures

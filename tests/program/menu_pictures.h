@@ -3,12 +3,19 @@
 // code on the scripted surface from the built SPRITES.DAT, so a screenshot
 // of the real window can be held against them byte for byte.
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <vector>
+
+#include "support/pictures.h"
 
 namespace pictures {
 
-using Picture = std::vector<uint8_t>;  // 320 x 200 palette indices
+using support::Differences;
+using support::Picture;
+
+// What the drawing leaves on the scripted surface, drawn in a folder that
+// holds the built data files (and the table, when given).
+Picture Drawn(const std::function<void()>& draw, const std::string& table = "");
 
 Picture TitleScreen();
 // The speed screen under the title, showing the speed.
@@ -23,8 +30,5 @@ bool InTopTenLetters(int x, int y);
 Picture WithoutLetters(Picture picture);
 // True when every cell of the letters holds a whole wall tile.
 bool LettersAreWallTiles(const Picture& shot, std::string* why);
-
-// The first few differences, for a failure message; "" when equal.
-std::string Differences(const Picture& shot, const Picture& expected);
 
 }  // namespace pictures

@@ -1,7 +1,5 @@
 #include "play_pictures.h"
 
-#include <unistd.h>
-
 #include "engine/characters.h"
 #include "engine/level_drawing.h"
 #include "engine/side_panel.h"
@@ -16,32 +14,10 @@
 #include "shell/duo_game.h"
 #include "shell/main_menu.h"
 #include "shell/solo_game.h"
+#include "support/game_data.h"
 
 namespace play {
 namespace {
-
-const char* const WallNames[12] = {"wpi1", "wpi2", "wgr1", "wgr2", "wbl1", "wbl2",
-                                   "wgn1", "wgn2", "wre1", "wre2", "wye1", "wye2"};
-
-// Runs the drawing in a folder holding the built data files, then goes back.
-template <typename F>
-Picture Drawn(F&& draw) {
-  harness::Folder dir;
-  harness::CopyGameData(dir);
-  char previous[4096];
-  if (getcwd(previous, sizeof previous) == nullptr) previous[0] = '\0';
-  if (chdir(dir.Path().c_str()) != 0) ADD_FAILURE() << "cannot enter " << dir.Path();
-  scripted::Reset();
-  static bool loaded = false;
-  if (!loaded) {
-    LoadSprites();
-    LoadLevels();
-  }
-  loaded = true;
-  draw();
-  if (previous[0] != '\0' && chdir(previous) != 0) ADD_FAILURE() << "cannot go back to " << previous;
-  return Picture(Screen, Screen + ScreenBytes);
-}
 
 void Lay(Worm& worm, const Player& player, uint8_t level, Seat seat) {
   worm = Worm{};
@@ -54,7 +30,7 @@ void Lay(Worm& worm, const Player& player, uint8_t level, Seat seat) {
 }  // namespace
 
 Picture SelectionScreen(bool twoPlayers, uint8_t firstChoice) {
-  return Drawn([&] {
+  return pictures::Drawn([&] {
     scripted::PushKey(27);
     MainMenu();
     if (firstChoice != 0) scripted::PushExtended(static_cast<uint8_t>(58 + firstChoice));
@@ -69,9 +45,9 @@ Picture SelectionScreen(bool twoPlayers, uint8_t firstChoice) {
 }
 
 std::vector<Picture> AttemptStarts(uint8_t level, Player first, const Player* second) {
-  std::vector<Picture> pictures;
-  for (const char* wall : WallNames)
-    pictures.push_back(Drawn([&] {
+  std::vector<Picture> starts;
+  for (const char* wall : support::WallTiles)
+    starts.push_back(pictures::Drawn([&] {
       ClearScreen(0);
       DrawLevel(level, wall);
       Lay(WormOne, first, level, Seat::PlayerOne);
@@ -84,7 +60,7 @@ std::vector<Picture> AttemptStarts(uint8_t level, Player first, const Player* se
       if (second) DrawWorm(WormTwo);
       DrawSprite("getready", 80, 89);
     }));
-  return pictures;
+  return starts;
 }
 
 bool OneOf(const Picture& shot, const std::vector<Picture>& candidates) {
@@ -94,7 +70,7 @@ bool OneOf(const Picture& shot, const std::vector<Picture>& candidates) {
 }
 
 bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row) {
-  const Picture tile = Drawn([sprite] { DrawSprite(sprite, 0, 0); });
+  const Picture tile = pictures::Drawn([sprite] { DrawSprite(sprite, 0, 0); });
   for (int r = 0; r < BoardRows; ++r)
     for (int c = 0; c < BoardColumns; ++c) {
       bool same = true;
@@ -108,13 +84,6 @@ bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row) 
       }
     }
   return false;
-}
-
-Picture WithoutLetters(Picture picture) {
-  for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 320; ++x)
-      if (pictures::InTopTenLetters(x, y)) picture[static_cast<size_t>(x + 320 * y)] = 0;
-  return picture;
 }
 
 std::string PlayTest::Start(const std::string& table) {
@@ -140,7 +109,7 @@ Picture PlayTest::WaitFor(const std::string& window, const std::vector<Picture>&
   do {
     shot = Shot(window);
     if (shot.empty()) return shot;
-    if (maskLetters) shot = WithoutLetters(shot);
+    if (maskLetters) shot = pictures::WithoutLetters(shot);
     if (OneOf(shot, pictures)) return shot;
     harness::Sleep(0.1);
   } while (harness::Now() < until);

@@ -35,9 +35,6 @@ bool OneOf(const Picture& shot, const std::vector<Picture>& candidates);
 // The board cell (column, row) showing exactly the 8 x 8 sprite, if any.
 bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row);
 
-// The table screen's picture with the ever-changing TOP 10 letters blacked out.
-Picture WithoutLetters(Picture picture);
-
 // Fixture: the real game in a fresh folder with the built data, and
 // screenshots waited for until they show an expected picture.
 class PlayTest : public harness::XTest {

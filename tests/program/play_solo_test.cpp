@@ -7,13 +7,11 @@
 
 #include "harness.h"
 #include "play_pictures.h"
+#include "support/game_data.h"
 
 namespace {
 
-const std::string DefaultTable =
-    "TRACY   00200000\r\nBOBBY   00180000\r\nLOUIS   00160000\r\nTRACY   00140000\r\n"
-    "BOBBY   00120000\r\nLOUIS   00100000\r\nTRACY   00080000\r\nBOBBY   00060000\r\n"
-    "LOUIS   00040000\r\nTRACY   00020000\r\n";
+const std::string DefaultTable = support::DefaultTable();
 
 using PlaySolo = play::PlayTest;
 

@@ -6,6 +6,7 @@
 #include "engine/controls.h"
 #include "input/key_code.h"
 #include "play_fixture.h"
+#include "support/picture_checks.h"
 
 namespace {
 
@@ -146,19 +147,14 @@ class Pause : public ::testing::Test {
     EXPECT_TRUE(answered);
   }
 
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
   fixture::Picture before_, during_;
 };
 
 TEST_F(Pause, ShowsStopUntilPAndPutsThePixelsBack) {
   PauseWith(Poll::Arrows, {Plain('q'), Plain('p')}, {});
-  EXPECT_TRUE(fixture::BoxIs(during_, 115, 83, 147, 116, fixture::SpriteColour("stop")));
-  fixture::Box box;
-  ASSERT_TRUE(fixture::BoundsOf(during_, fixture::SpriteColour("stop"), box));
-  EXPECT_EQ(box.x1, 115);
-  EXPECT_EQ(box.y2, 116);
-  EXPECT_EQ(box.x2, 147);
-  EXPECT_EQ(fixture::Snapshot(), before_);
+  support::ExpectShownInBoxThenPutBack(during_, fixture::SpriteColour("stop"), {115, 83, 147, 116}, before_,
+                                       fixture::Snapshot(), "the stop picture");
   // A click going in and a click coming out.
   const std::vector<scripted::ToneEvent>& tones = scripted::ToneLog();
   ASSERT_EQ(tones.size(), 4u);

@@ -26,7 +26,7 @@ class DuoStep : public ::testing::Test {
     ResetExtraLifeSteps();
     ItemsEaten = 0;
   }
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
 };
 
 // Worm one steps first, and worm two meets the Board as worm one left it.
@@ -116,7 +116,7 @@ class DuoLevel : public ::testing::Test {
     return r;
   }
 
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
   std::vector<fixture::Picture> seen_;
   std::vector<Worm> one_, two_;
   int step_ = 0;
@@ -174,8 +174,8 @@ TEST_F(DuoLevel, BothCrashInOneCycle) {
       EXPECT_EQ(r.livesTwo, 0);
       const fixture::Picture last = fixture::Snapshot();
       const Colour crash = fixture::SpriteColour("crash");
-      EXPECT_TRUE(fixture::BoxIs(last, 64 - 26, 90, 64 + 28, 109, crash));
-      EXPECT_TRUE(fixture::BoxIs(last, 192 - 26, 90, 192 + 28, 109, crash));
+      EXPECT_TRUE(fixture::BoxIs(last, {64 - 26, 90, 64 + 28, 109}, crash));
+      EXPECT_TRUE(fixture::BoxIs(last, {192 - 26, 90, 192 + 28, 109}, crash));
     } else {
       // Each lost one life; the level starts again for both.
       EXPECT_EQ(one_[1].Lives, 2);

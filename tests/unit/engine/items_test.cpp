@@ -39,7 +39,7 @@ class Items : public ::testing::Test {
     for (uint8_t& code : Board)
       if (code == BoardItem) code = BoardEmpty;
   }
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
 };
 
 // Many placements at many clock readings, on boards with walls and worms:
@@ -90,7 +90,7 @@ TEST_F(Items, NeverOnWallsWormsTheRingOrAnExcludedLine) {
       const fixture::Picture picture = fixture::Snapshot();
       const Colour shown = picture[cell.column * 8 + ScreenWidth * cell.row * 8];
       EXPECT_TRUE(itemColours.count(shown)) << c.what;
-      EXPECT_TRUE(fixture::BoxIs(picture, cell.column * 8, cell.row * 8, cell.column * 8 + 7, cell.row * 8 + 7, shown));
+      EXPECT_TRUE(fixture::BoxIs(picture, {cell.column * 8, cell.row * 8, cell.column * 8 + 7, cell.row * 8 + 7}, shown));
       before[fixture::Index(cell)] = BoardItem;
       EXPECT_TRUE(std::equal(before.begin(), before.end(), Board)) << "only the item's cell changes";
     }

@@ -23,7 +23,9 @@
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
+#include "support/game_data.h"
+#include "support/pictures.h"
 
 namespace fixture {
 
@@ -94,66 +96,30 @@ inline void MoveItemTo(Cell cell) {
 
 // --- sprites ---
 
-constexpr Colour FirstSpriteColour = 100;
+using support::FirstSpriteColour;
+using support::SpriteColour;
 
-inline Colour SpriteColour(const char* name) {
-  for (int i = 0; i < SheetSpriteCount; ++i)
-    if (std::strcmp(SheetSprites[i].name, name) == 0) return static_cast<Colour>(FirstSpriteColour + i);
-  ADD_FAILURE() << "no sprite " << name;
-  return 0;
-}
-
-// Writes SPRITES.DAT into the current (temporary) folder and loads it.
-inline void LoadSpriteSheet(const scripted::TempDir& dir) {
-  std::string sheet(static_cast<size_t>(GridStride) * SheetRowsUsed, '\0');
-  // Backwards, so the up-facing heads keep their last column, which the
-  // sheet shares with the first column of the portraits.
-  for (int i = SheetSpriteCount - 1; i >= 0; --i) {
-    const SpriteInfo& info = SheetSprites[i];
-    for (int r = 0; r < info.height; ++r)
-      for (int c = 0; c < info.width; ++c)
-        sheet[(info.sheetX + c) + GridStride * (info.sheetY + r)] = static_cast<char>(FirstSpriteColour + i);
-  }
-  dir.Write("SPRITES.DAT", sheet);
+// Writes the flat sprite sheet into the folder (the current one) and loads it.
+inline void LoadSpriteSheet(const support::Folder& dir) {
+  dir.Write("SPRITES.DAT", support::FlatSpriteSheet());
   LoadSprites();
 }
 
 // --- the screen ---
 
-using Picture = std::vector<uint8_t>;
-
-inline Picture Snapshot() { return Picture(Screen, Screen + ScreenBytes); }
+using support::BoundsOf;
+using support::Box;
+using support::BoxIs;
+using support::Cut;
+using support::Picture;
+using support::Snapshot;
 
 inline void FillPattern() {
   for (int i = 0; i < ScreenBytes; ++i) Screen[i] = static_cast<uint8_t>(1 + (i * 7 + i / 320) % 90);
 }
 
-// True when every pixel of the box (corners included) has the colour.
-inline bool BoxIs(const Picture& picture, int x1, int y1, int x2, int y2, Colour colour) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (picture[x + ScreenWidth * y] != colour) return false;
-  return true;
-}
-
-// The bounding box of the pixels of a colour; false when there are none.
-struct Box {
-  int x1, y1, x2, y2;
-};
-inline bool BoundsOf(const Picture& picture, Colour colour, Box& box) {
-  bool found = false;
-  box = {ScreenWidth, ScreenHeight, -1, -1};
-  for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x)
-      if (picture[x + ScreenWidth * y] == colour) {
-        found = true;
-        box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
-      }
-  return found;
-}
-
 inline bool CellShows(const Picture& picture, Cell cell, const char* sprite) {
-  return BoxIs(picture, cell.column * 8, cell.row * 8, cell.column * 8 + 7, cell.row * 8 + 7, SpriteColour(sprite));
+  return BoxIs(picture, {cell.column * 8, cell.row * 8, cell.column * 8 + 7, cell.row * 8 + 7}, SpriteColour(sprite));
 }
 
 // What a text drawn at (x, y) in the colour looks like on a black screen,
@@ -166,12 +132,6 @@ inline Picture TextImage(int16_t x, int16_t y, Colour colour, const ShortString&
   for (int yy = box.y1; yy <= box.y2; ++yy)
     for (int xx = box.x1; xx <= box.x2; ++xx) cut.push_back(Screen[xx + ScreenWidth * yy]);
   std::copy(saved.begin(), saved.end(), Screen);
-  return cut;
-}
-inline Picture Cut(const Picture& picture, Box box) {
-  Picture cut;
-  for (int y = box.y1; y <= box.y2; ++y)
-    for (int x = box.x1; x <= box.x2; ++x) cut.push_back(picture[x + ScreenWidth * y]);
   return cut;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/worm_drawing.h"
 #include "engine/worms.h"
 #include "play_fixture.h"
+#include "support/game_data.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ TEST(ExtraLifeSteps, ResetToTheFirstStepForBothPlayers) {
 
 TEST(PickWallSprite, SameTileWithinOneClockReadingAndEveryTileInTime) {
   scripted::Reset();
-  const std::set<std::string> tiles = {"wpi1", "wpi2", "wgr1", "wgr2", "wbl1", "wbl2",
-                                       "wgn1", "wgn2", "wre1", "wre2", "wye1", "wye2"};
+  const std::set<std::string> tiles(std::begin(support::WallTiles), std::end(support::WallTiles));
   std::set<std::string> seen;
   for (int tick = 0; tick < 600; ++tick) {
     scripted::SetTimeOfDayBaseMs(8LL * 3600 * 1000 + tick * 55);
@@ -117,7 +117,7 @@ TEST(PlaceWormAtStart, LaysTheWormBehindTheHeadOfItsSeat) {
 // worm must neither write outside the Board nor wrap onto another row.
 TEST(PlaceWormAtStart, StartAtTheEdgeKeepsTheBoardIntact) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   fixture::LoadSpriteSheet(dir);
   const struct {
     Seat seat;
@@ -178,10 +178,10 @@ TEST(Panel, ScoreAndLivesRedrawClearTheirOwnBoxOnly) {
   const fixture::Box scoreBox = {266, 127, 319, 133}, livesBox = {284, 147, 300, 157};
   EXPECT_EQ(fixture::Cut(picture, scoreBox), fixture::TextImage(266, 127, 2, "00004200", scoreBox));
   EXPECT_EQ(fixture::Cut(picture, livesBox), fixture::TextImage(284, 147, 2, "03", livesBox));
-  EXPECT_TRUE(fixture::BoxIs(picture, 264, 0, 319, 126, 77));
-  EXPECT_TRUE(fixture::BoxIs(picture, 264, 158, 319, 199, 77));
-  EXPECT_TRUE(fixture::BoxIs(picture, 264, 134, 283, 146, 77));
-  EXPECT_TRUE(fixture::BoxIs(picture, 301, 134, 319, 157, 77));
+  EXPECT_TRUE(fixture::BoxIs(picture, {264, 0, 319, 126}, 77));
+  EXPECT_TRUE(fixture::BoxIs(picture, {264, 158, 319, 199}, 77));
+  EXPECT_TRUE(fixture::BoxIs(picture, {264, 134, 283, 146}, 77));
+  EXPECT_TRUE(fixture::BoxIs(picture, {301, 134, 319, 157}, 77));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/get_ready.h"
 #include "engine/solo_level.h"
 #include "play_fixture.h"
+#include "support/picture_checks.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ class SoloLevel : public ::testing::Test {
     scripted::SetKeyFeeder(nullptr);
   }
 
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
   std::vector<Seen> seen_;
   int step_ = 0;
 };
@@ -83,7 +84,7 @@ TEST_F(SoloLevel, CrashesIntoTheWallUntilTheLivesAreGone) {
   EXPECT_TRUE(fixture::CellShows(second, {8, 12}, "tracydirr"));
   EXPECT_TRUE(fixture::CellShows(second, {7, 12}, "tracypart"));
   EXPECT_TRUE(fixture::CellShows(second, {6, 12}, "tracytail"));
-  EXPECT_TRUE(fixture::BoxIs(second, 80, 89, 186, 122, fixture::SpriteColour("getready")));
+  EXPECT_TRUE(fixture::BoxIs(second, {80, 89, 186, 122}, fixture::SpriteColour("getready")));
 
   // The crash picture is the last thing drawn, at the head on (11, 12),
   // and the panel still shows the lives from before the crash.
@@ -206,7 +207,7 @@ TEST_F(SoloLevel, SeatTwoStartsAtWormTwosCellHeadingLeftOnLetters) {
   EXPECT_TRUE(SameCell(start.Tail, {22, 12}));
   EXPECT_EQ(start.DeltaX, -1);
   fixture::ExpectPanel(seen_[0].picture, 0, 2, "BOBBY", "00049900", "03");
-  EXPECT_TRUE(fixture::BoxIs(seen_[0].picture, 264, 60, 319, 199, 0)) << "one block only, at the top";
+  EXPECT_TRUE(fixture::BoxIs(seen_[0].picture, {264, 60, 319, 199}, 0)) << "one block only, at the top";
   EXPECT_TRUE(SameCell(WormOne.Head, {20, 10}));
   EXPECT_EQ(ExtraLifeStep[2], 2);
   EXPECT_EQ(ExtraLifeStep[1], 5);
@@ -216,7 +217,7 @@ TEST_F(SoloLevel, SeatTwoStartsAtWormTwosCellHeadingLeftOnLetters) {
 
 TEST(GetReady, OnlyTheSpaceBarGoesOnAndThePixelsComeBack) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   fixture::LoadSpriteSheet(dir);
   fixture::FillPattern();
   const fixture::Picture before = fixture::Snapshot();
@@ -229,14 +230,8 @@ TEST(GetReady, OnlyTheSpaceBarGoesOnAndThePixelsComeBack) {
   });
   GetReady();
   EXPECT_EQ(scripted::KeysLeft(), 0u);
-  EXPECT_TRUE(fixture::BoxIs(during, 80, 89, 186, 122, fixture::SpriteColour("getready")));
-  fixture::Box box;
-  ASSERT_TRUE(fixture::BoundsOf(during, fixture::SpriteColour("getready"), box));
-  EXPECT_EQ(box.x1, 80);
-  EXPECT_EQ(box.y1, 89);
-  EXPECT_EQ(box.x2, 186);
-  EXPECT_EQ(box.y2, 122);
-  EXPECT_EQ(fixture::Snapshot(), before);
+  support::ExpectShownInBoxThenPutBack(during, fixture::SpriteColour("getready"), {80, 89, 186, 122}, before,
+                                       fixture::Snapshot(), "the get-ready picture");
   EXPECT_TRUE(scripted::DelayLog().empty());
   EXPECT_TRUE(scripted::ToneLog().empty());
 }

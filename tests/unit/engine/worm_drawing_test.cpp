@@ -15,7 +15,7 @@ class WormDrawing : public ::testing::Test {
     fixture::LoadSpriteSheet(dir_);
     ClearScreen(0);
   }
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
 };
 
 TEST_F(WormDrawing, PaintsHeadForItsHeadingBodyTailAndClearsTheVacatedCell) {
@@ -42,7 +42,7 @@ TEST_F(WormDrawing, PaintsHeadForItsHeadingBodyTailAndClearsTheVacatedCell) {
     EXPECT_TRUE(CellShows(picture, worm.Head, h.head)) << h.head;
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(CellShows(picture, worm.Body[i], "louispart"));
     EXPECT_TRUE(CellShows(picture, worm.Tail, "louistail"));
-    EXPECT_TRUE(fixture::BoxIs(picture, 96, 104, 103, 111, BoardBackground)) << "vacated cell as empty board";
+    EXPECT_TRUE(fixture::BoxIs(picture, {96, 104, 103, 111}, BoardBackground)) << "vacated cell as empty board";
     EXPECT_FALSE(CellShows(picture, worm.Body[4], "louispart"));
     EXPECT_EQ(fixture::BoardAt(worm.Vacated), BoardEmpty);
     EXPECT_EQ(fixture::BoardAt(worm.Head), BoardSolid);
@@ -80,7 +80,7 @@ TEST_F(WormDrawing, FirstDrawingOfAnAttemptClearsTheCellThreeBehindWhateverWasTh
   PlaceWormAtStart(worm, 1, Seat::PlayerOne);
   DrawWorm(worm);
   EXPECT_EQ(fixture::BoardAt({5, 12}), BoardEmpty);
-  EXPECT_TRUE(fixture::BoxIs(fixture::Snapshot(), 40, 96, 47, 103, BoardBackground));
+  EXPECT_TRUE(fixture::BoxIs(fixture::Snapshot(), {40, 96, 47, 103}, BoardBackground));
 }
 
 // The crash picture sits 26 pixels left of and 6 above the head's cell and
@@ -110,11 +110,8 @@ TEST_F(WormDrawing, CrashPictureAroundTheHeadClippedAtTheEdges) {
     CrashWorm(worm);
     fixture::Box box;
     ASSERT_TRUE(fixture::BoundsOf(fixture::Snapshot(), crash, box));
-    EXPECT_EQ(box.x1, c.box.x1);
-    EXPECT_EQ(box.y1, c.box.y1);
-    EXPECT_EQ(box.x2, c.box.x2);
-    EXPECT_EQ(box.y2, c.box.y2);
-    EXPECT_TRUE(fixture::BoxIs(fixture::Snapshot(), c.box.x1, c.box.y1, c.box.x2, c.box.y2, crash));
+    EXPECT_EQ(box, c.box);
+    EXPECT_TRUE(fixture::BoxIs(fixture::Snapshot(), {c.box.x1, c.box.y1, c.box.x2, c.box.y2}, crash));
     EXPECT_EQ(worm.Lives, 2);
     EXPECT_TRUE(SameCell(worm.Head, before.Head)) << "the head never enters the obstacle";
     for (uint8_t code : Board) ASSERT_EQ(code, BoardEmpty) << "a crash leaves the Board alone";

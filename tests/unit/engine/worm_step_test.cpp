@@ -41,7 +41,7 @@ class WormStep : public ::testing::Test {
     ResetExtraLifeSteps();
     ItemsEaten = 0;
   }
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
 };
 
 TEST_F(WormStep, MoveShiftsTheWormAndFreesTheCellBehind) {
@@ -54,7 +54,7 @@ TEST_F(WormStep, MoveShiftsTheWormAndFreesTheCellBehind) {
   for (uint8_t column = 9; column <= 11; ++column) EXPECT_EQ(BoardAt({column, 12}), BoardSolid);
   const fixture::Picture picture = fixture::Snapshot();
   EXPECT_TRUE(fixture::CellShows(picture, {11, 12}, "tracydirr"));
-  EXPECT_TRUE(fixture::BoxIs(picture, 64, 96, 71, 103, BoardBackground));
+  EXPECT_TRUE(fixture::BoxIs(picture, {64, 96, 71, 103}, BoardBackground));
   EXPECT_EQ(WormOne.Lives, 5);
   EXPECT_TRUE(scripted::ToneLog().empty());
 }
@@ -119,7 +119,7 @@ TEST_F(WormStep, MealTable) {
     const fixture::Box scoreBox = {266, 27, 319, 33};
     EXPECT_EQ(fixture::Cut(picture, scoreBox),
               fixture::TextImage(266, 27, 13, ZeroPadded(DecimalText(1000 + 100 * n), 8), scoreBox));
-    EXPECT_TRUE(fixture::BoxIs(picture, 284, 47, 300, 57, 77)) << "lives only redrawn for an extra life";
+    EXPECT_TRUE(fixture::BoxIs(picture, {284, 47, 300, 57}, 77)) << "lives only redrawn for an extra life";
   }
 }
 
@@ -198,7 +198,7 @@ TEST_F(WormStep, ExtraLifeWhenAMealReachesThePlayersThreshold) {
     if (c.extra)
       EXPECT_EQ(fixture::Cut(picture, livesBox), fixture::TextImage(284, 47, 13, "06", livesBox)) << c.what;
     else
-      EXPECT_TRUE(fixture::BoxIs(picture, 284, 47, 300, 57, 77)) << c.what;
+      EXPECT_TRUE(fixture::BoxIs(picture, {284, 47, 300, 57}, 77)) << c.what;
   }
 }
 
@@ -211,7 +211,7 @@ TEST_F(WormStep, LowerPanelBlockForTheWormAtPanelTop100) {
   const fixture::Box scoreBox = {266, 127, 319, 133}, livesBox = {284, 147, 300, 157};
   EXPECT_EQ(fixture::Cut(picture, scoreBox), fixture::TextImage(266, 127, 32, "00050000", scoreBox));
   EXPECT_EQ(fixture::Cut(picture, livesBox), fixture::TextImage(284, 147, 32, "06", livesBox));
-  EXPECT_TRUE(fixture::BoxIs(picture, 264, 0, 319, 99, 77)) << "the top block is left alone";
+  EXPECT_TRUE(fixture::BoxIs(picture, {264, 0, 319, 99}, 77)) << "the top block is left alone";
 }
 
 // Lives are a byte: an extra life at the top must not wrap them to zero.

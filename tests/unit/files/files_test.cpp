@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -65,14 +65,14 @@ TEST(TextReading, FollowsTheLineRules) {
       {"CR LF across the buffer edge", boundary, boundaryLines},
   };
   for (const auto& c : cases) {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write("t.txt", c.content);
     EXPECT_EQ(ReadLines("t.txt", static_cast<int>(c.lines.size())), c.lines) << c.what;
   }
 }
 
 TEST(FileNames, AreMatchedWithoutRegardToCase) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   dir.Write("Top 10.DAT", "line\r\n");
   EXPECT_EQ(ReadLines("top 10.dat", 1), std::vector<std::string>{"line"});
 
@@ -84,14 +84,14 @@ TEST(FileNames, AreMatchedWithoutRegardToCase) {
 }
 
 TEST(FileNames, PreferAnExactMatch) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   dir.Write("speed.dat", "exact");
   dir.Write("SPEED.DAT", "other");
   EXPECT_EQ(ReadLines("speed.dat", 1), std::vector<std::string>{"exact"});
 }
 
 TEST(Opening, FailsForWhatCannotBeRead) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   TextFile file;
   uint8_t buffer[4];
   int32_t size = 0;
@@ -108,7 +108,7 @@ TEST(Opening, FailsForWhatCannotBeRead) {
 }
 
 TEST(ByteFiles, ReadAtMostTheCapacity) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   dir.Write("grid.dat", std::string("\x01\x02\x03\x04\x05", 5));
   uint8_t buffer[3] = {};
   int32_t size = 0;
@@ -118,7 +118,7 @@ TEST(ByteFiles, ReadAtMostTheCapacity) {
 }
 
 TEST(Writing, ReplacesTheFileWholeUnderTheNameFound) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   dir.Write("TOP 10.DAT", std::string(400, 'o'));
   WriteLines("top 10.dat", {"new one", "new two"});
   EXPECT_EQ(dir.List(), "TOP 10.DAT\n");
@@ -126,7 +126,7 @@ TEST(Writing, ReplacesTheFileWholeUnderTheNameFound) {
 }
 
 TEST(Writing, ANewFileTakesTheNameAskedFor) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   TextFile file;
   ASSERT_TRUE(CreateText(file, "speed.dat"));
   WriteText(file, "170");
@@ -137,14 +137,14 @@ TEST(Writing, ANewFileTakesTheNameAskedFor) {
 }
 
 TEST(Writing, LongContentCrossesTheBuffer) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   std::vector<std::string> lines(40, std::string(100, 'z'));
   WriteLines("big.txt", lines);
   EXPECT_EQ(dir.Read("big.txt").size(), 40u * 102u);
 }
 
 TEST(Writing, CannotCreateOverAReadOnlyFileOrAFolder) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   TextFile file;
   dir.Write("top 10.dat", "keep me");
   ASSERT_EQ(chmod("top 10.dat", 0444), 0);
@@ -157,7 +157,7 @@ TEST(Writing, CannotCreateOverAReadOnlyFileOrAFolder) {
 }
 
 TEST(Writing, CannotCreateInAFolderThatRefusesIt) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   ASSERT_EQ(mkdir("locked", 0555), 0);
   ASSERT_EQ(chdir("locked"), 0);
   TextFile file;
@@ -173,7 +173,7 @@ TEST(Writing, CannotCreateInAFolderThatRefusesIt) {
 }
 
 TEST(Writing, AFailedWriteStopsWithError101AndKeepsTheOldFile) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   scripted::Reset();
   dir.Write("top 10.dat", "old table\r\n");
   signal(SIGXFSZ, SIG_IGN);

@@ -8,7 +8,7 @@
 
 #include "platform/files.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(LeftoverTemporary, GoesAtTheNextLookAtItsFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write(c.stored, "OLD\r\n");
     dir.Write(c.leftover, "NEW\r\n");
     TextFile file;
@@ -42,7 +42,7 @@ TEST(LeftoverTemporary, GoesAtTheNextLookAtItsFile) {
 }
 
 TEST(LeftoverTemporary, ALeftoverWithoutItsFileStaysUntilTheFileIsWritten) {
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   dir.Write(".top 10.dat.new", "NEW\r\n");
   TextFile file;
   EXPECT_FALSE(OpenTextRead(file, "top 10.dat"));

@@ -10,7 +10,7 @@ namespace {
 
 // True when the panel's lower block holds any text: a two-worm level.
 bool BothBlocksShown(const fixture::Picture& picture) {
-  return !fixture::BoxIs(picture, 264, 100, 319, 160, 0);
+  return !fixture::BoxIs(picture, {264, 100, 319, 160}, 0);
 }
 
 class TwoPlayers : public ::testing::Test {
@@ -48,7 +48,7 @@ class TwoPlayers : public ::testing::Test {
     return levels;
   }
 
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
   std::vector<Seen> seen_;
   int step_ = 0;
   int32_t scoreOne_ = -1, scoreTwo_ = -1;

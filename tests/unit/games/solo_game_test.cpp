@@ -76,7 +76,7 @@ class OnePlayer : public ::testing::Test {
     return score;
   }
 
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
   std::vector<Seen> seen_;
   int step_ = 0;
 };
@@ -97,8 +97,8 @@ TEST_F(OnePlayer, SelectionKeepsTheTitleAndRefusesOtherKeysSilently) {
   EXPECT_TRUE(std::equal(before.begin(), before.begin() + 72 * ScreenWidth, after.begin())) << "rows 0 to 71 stay";
   const fixture::Picture expected = ExpectedChoices();
   EXPECT_TRUE(std::equal(expected.begin() + 72 * ScreenWidth, expected.end(), after.begin() + 72 * ScreenWidth));
-  EXPECT_TRUE(fixture::BoxIs(after, 151, 100, 173, 107, fixture::SpriteColour("mtracy")));
-  EXPECT_TRUE(fixture::BoxIs(after, 151, 130, 173, 137, fixture::SpriteColour("mlouis")));
+  EXPECT_TRUE(fixture::BoxIs(after, {151, 100, 173, 107}, fixture::SpriteColour("mtracy")));
+  EXPECT_TRUE(fixture::BoxIs(after, {151, 130, 173, 137}, fixture::SpriteColour("mlouis")));
 }
 
 TEST_F(OnePlayer, CrossMarksTheChosenPortrait) {
@@ -111,10 +111,7 @@ TEST_F(OnePlayer, CrossMarksTheChosenPortrait) {
     MarkCharacter(c.character);
     fixture::Box box;
     ASSERT_TRUE(fixture::BoundsOf(fixture::Snapshot(), fixture::SpriteColour("cross"), box));
-    EXPECT_EQ(box.x1, c.box.x1);
-    EXPECT_EQ(box.y1, c.box.y1);
-    EXPECT_EQ(box.x2, c.box.x2);
-    EXPECT_EQ(box.y2, c.box.y2);
+    EXPECT_EQ(box, c.box);
   }
 }
 

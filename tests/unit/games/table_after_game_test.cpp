@@ -21,7 +21,7 @@ void TypeLater(const std::string& keys, int64_t at = AfterPlay) {
 // first, lands one place under it.
 TEST(TableAfterAGame, EqualScoresOfBothPlayersStandOneUnderTheOther) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   fixture::LoadSpriteSheet(dir);
   fixture::OpenLevels();
   SetGameSpeed(170);

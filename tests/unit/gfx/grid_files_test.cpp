@@ -6,7 +6,7 @@
 
 #include "scripted.h"
 #include "surface.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class GridFilesTest : public ::testing::Test {
     scripted::Reset();
     ForgetGridFiles();
   }
-  scripted::TempDir dir;
+  support::WorkFolder dir;
 };
 
 TEST_F(GridFilesTest, ByteAtColumnAndRowIsAtOffsetXPlus249Y) {

@@ -7,7 +7,7 @@
 #include "gfx/grid_files.h"
 #include "scripted.h"
 #include "surface.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 using gfxtest::Differences;
 
@@ -83,7 +83,7 @@ class SpritesTest : public ::testing::Test {
     LoadSprites();
     gfxtest::FillSurface(Blank);
   }
-  scripted::TempDir dir;
+  support::WorkFolder dir;
 };
 
 TEST_F(SpritesTest, EverySpriteIsCutFromItsSheetRectangle) {

@@ -1,15 +1,16 @@
 #pragma once
 // Small helpers for the drawing and data tests: looking at the scripted
-// surface, building grid files, catching the end of the program.
+// surface cell by cell.
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <sstream>
 #include <string>
 
 #include "platform/display.h"
 #include "scripted.h"
+#include "support/exit_code.h"
+#include "support/game_data.h"
 
 namespace gfxtest {
 
@@ -65,22 +66,7 @@ inline std::string Area(int x, int y, int width, int height, uint8_t lit) {
   return rows;
 }
 
-// The bytes of a grid file with the given number of rows of 249 bytes.
-inline std::string GridFile(int rows, const std::function<uint8_t(int x, int y)>& byteAt) {
-  std::string bytes;
-  for (int y = 0; y < rows; ++y)
-    for (int x = 0; x < 249; ++x) bytes += static_cast<char>(byteAt(x, y));
-  return bytes;
-}
-
-// The exit code the work ended the program with, or -1 if it returned.
-inline int ExitCodeOf(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (const scripted::HaltCalled& halt) {
-    return halt.exitCode;
-  }
-  return -1;
-}
+using support::ExitCodeOf;
+using support::GridFile;
 
 }  // namespace gfxtest

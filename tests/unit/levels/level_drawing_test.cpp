@@ -14,7 +14,7 @@
 #include "level_fixture.h"
 #include "levels/level_store.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 using gfxtest::Differences;
 using gfxtest::Marker;
@@ -50,7 +50,7 @@ class LevelDrawingTest : public ::testing::Test {
     gfxtest::FillSurface(Marker);
     std::fill(Board, Board + BoardCells, BoardItem);  // whatever play left
   }
-  scripted::TempDir dir;
+  support::WorkFolder dir;
 };
 
 TEST_F(LevelDrawingTest, WallsGetTheSpriteAndEverythingElseIsOpenFloor) {

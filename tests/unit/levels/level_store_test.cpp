@@ -2,26 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
-#include "../gfx/surface.h"
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
 #include "level_fixture.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/exit_code.h"
+#include "support/folder.h"
 
 using leveltest::LevelsFile;
 using leveltest::Playable;
 
 namespace {
 
-int ExitCodeOfLoad() { return gfxtest::ExitCodeOf(LoadLevels); }
+int ExitCodeOfLoad() { return support::ExitCodeOf(LoadLevels); }
 
-bool AllZero() {
+// A code no level file here holds, so a filled cell shows.
+constexpr uint8_t Unfilled = 77;
+
+bool NothingFilled() {
   for (const LevelMap& map : LevelMaps)
     for (uint8_t cell : map.cells)
-      if (cell != 0) return false;
+      if (cell != Unfilled) return false;
   return true;
 }
 
@@ -30,8 +35,11 @@ class LevelStoreTest : public ::testing::Test {
   void SetUp() override {
     scripted::Reset();
     ForgetGridFiles();
+    // The maps are program-wide: start every test from the same ones,
+    // whatever an earlier test in this process loaded.
+    for (LevelMap& map : LevelMaps) std::fill(std::begin(map.cells), std::end(map.cells), Unfilled);
   }
-  scripted::TempDir dir;
+  support::WorkFolder dir;
 };
 
 // Distinct codes per level and cell, none of them a start cell except one
@@ -87,7 +95,7 @@ TEST_F(LevelStoreTest, FileOneByteShortEndsWithOneHundred) {
 TEST_F(LevelStoreTest, MissingFileIsReportedBeforeAnyMapIsFilled) {
   EXPECT_EQ(ExitCodeOfLoad(), 1);
   EXPECT_EQ(scripted::ConsoleText(), " File error: LEVELS.DAT\n");
-  EXPECT_TRUE(AllZero());
+  EXPECT_TRUE(NothingFilled());
 }
 
 TEST_F(LevelStoreTest, LevelWithoutAStartCellIsRejected) {

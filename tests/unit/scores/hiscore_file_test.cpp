@@ -14,7 +14,7 @@
 #include "gfx/pixels.h"
 #include "platform/display.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -30,16 +30,16 @@ std::string Entry(uint8_t place) {
 TEST(HiScoreFileExists, NeedsAReadableRegularFile) {
   scripted::Reset();
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     EXPECT_FALSE(HiScoreFileExists());
   }
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write("Top 10.Dat", "");
     EXPECT_TRUE(HiScoreFileExists()) << "names are matched without regard to case";
   }
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     mkdir((dir.Path() + "/TOP 10.DAT").c_str(), 0755);
     EXPECT_FALSE(HiScoreFileExists()) << "a folder is not the table";
   }
@@ -47,7 +47,7 @@ TEST(HiScoreFileExists, NeedsAReadableRegularFile) {
 
 TEST(CreateDefaultHiScores, WritesTheTenDefaultLines) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   CreateDefaultHiScores();
   EXPECT_EQ(dir.Read("top 10.dat"), DefaultTable());
   EXPECT_EQ(DefaultTable().size(), 180u);
@@ -61,7 +61,7 @@ TEST(CreateDefaultHiScores, WritesTheTenDefaultLines) {
 
 TEST(CreateDefaultHiScores, StopsWhenTheFileCannotBeCreated) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   mkdir((dir.Path() + "/TOP 10.DAT").c_str(), 0755);
   EXPECT_EQ(ExitCodeOf([] { CreateDefaultHiScores(); }), 1);
   EXPECT_EQ(scripted::ConsoleText(), "Cannot create TOP 10.DAT!\n");
@@ -124,7 +124,7 @@ TEST(ReadHiScoreEntry, FollowsTheReadingRules) {
   };
   scripted::Reset();
   for (const auto& c : cases) {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write("TOP 10.DAT", c.content);
     EXPECT_EQ(Entry(c.place), c.entry) << c.what;
     EXPECT_EQ(dir.Read("TOP 10.DAT"), c.content) << c.what << ": reading changes nothing";
@@ -133,7 +133,7 @@ TEST(ReadHiScoreEntry, FollowsTheReadingRules) {
 
 TEST(ReadHiScoreEntry, StopsInTextModeWhenTheFileIsMissing) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   SetGraphicsMode();
   EXPECT_EQ(ExitCodeOf([] { Entry(1); }), 1);
   EXPECT_EQ(CurrentVideoMode(), TextMode);
@@ -158,7 +158,7 @@ void ExpectPlaces(const std::vector<PlaceCase>& cases, const char* table) {
 TEST(HiScorePlace, FindsTheFirstStrictlyLowerLine) {
   scripted::Reset();
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write("TOP 10.DAT", DefaultTable());
     ExpectPlaces(
         {
@@ -175,7 +175,7 @@ TEST(HiScorePlace, FindsTheFirstStrictlyLowerLine) {
         "default table");
   }
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     std::string table = DefaultTable();
     table.replace(table.size() - 10, 8, "0002x000");  // place 10's score is not a number
     dir.Write("TOP 10.DAT", table);
@@ -188,7 +188,7 @@ TEST(HiScorePlace, FindsTheFirstStrictlyLowerLine) {
         "non-numeric place 10");
   }
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write("TOP 10.DAT", "A       00000100\r\nB       00000500\r\nC       00000300\r\n");
     ExpectPlaces(
         {

@@ -16,7 +16,7 @@
 #include "gfx/sprites.h"
 #include "platform/timer.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class HiScoreView : public ::testing::Test {
     LoadSprites();
     dir_.Write("TOP 10.DAT", DefaultTable());
   }
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
 };
 
 struct KeyCase {
@@ -70,7 +70,7 @@ TEST_F(HiScoreView, ShowsNamesAndScoresAsStored) {
   dir_.Write("TOP 10.DAT", "tracy   00200000\r\nX\r\n" "        12x45 78\r\n");
   scripted::PushKey(13);
   ShowHiScores();
-  std::vector<uint8_t> shown = fixture::ScreenCopy();
+  std::vector<uint8_t> shown = support::Snapshot();
 
   ClearScreen(0);
   DrawText(100, 83, 40, "TRACY");
@@ -80,7 +80,7 @@ TEST_F(HiScoreView, ShowsNamesAndScoresAsStored) {
   // Apart from the letters, the screen is exactly the table.
   for (int y = 16; y <= 55; ++y)
     for (int x = 56; x <= 263; ++x) shown[x + 320 * y] = 0;
-  EXPECT_EQ(shown, fixture::ScreenCopy());
+  EXPECT_EQ(shown, support::Snapshot());
 }
 
 TEST_F(HiScoreView, DrawsTheScoreDigitsAtTheirPixels) {
@@ -118,7 +118,7 @@ Letters ReadLetters() {
 
 TEST_F(HiScoreView, RepaintsTheLettersWithWallTilesAsTheClockRuns) {
   std::set<int> walls;
-  for (const char* name : fixture::WallSprites()) walls.insert(fixture::SpriteColour(name));
+  for (const char* name : support::WallTiles) walls.insert(fixture::SpriteColour(name));
   std::set<int> seen;
   int passes = 0;
   scripted::SetKeyFeeder([&] {
@@ -139,7 +139,7 @@ TEST_F(HiScoreView, RepaintsTheLettersWithWallTilesAsTheClockRuns) {
 
 TEST(HiScoreViewFailure, StopsInTextModeWithoutTheTable) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   SetGraphicsMode();
   scripted::PushKey(13);
   EXPECT_EQ(ExitCodeOf([] { ShowHiScores(); }), 1);

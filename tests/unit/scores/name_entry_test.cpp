@@ -12,7 +12,7 @@
 #include "gfx/pixels.h"
 #include "scores/hiscore_file.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::vector<uint8_t> ScreenAtKeyWait(const std::string& typed) {
   bool typedAll = false;
   scripted::SetKeyFeeder([&] {
     if (typedAll) {
-      shown = fixture::ScreenCopy();
+      shown = support::Snapshot();
       scripted::PushKey(13);
     } else {
       scripted::PushKeys(typed);
@@ -81,7 +81,7 @@ TEST(EnterHiScoreName, ShowsTheCongratulationAndTheNameInCapitals) {
   DrawText(80, 80, 40, "NOW YOU ARE ONE OF THE TOP 10!");
   DrawText(80, 90, 40, "ENTER YOUR NAME:");
   DrawText(80, 100, 40, "ABCDEFG");
-  EXPECT_EQ(shown, fixture::ScreenCopy());
+  EXPECT_EQ(shown, support::Snapshot());
 }
 
 TEST(EnterHiScoreName, PlaysTheFanfareFirstAndLeavesABlackScreen) {
@@ -138,7 +138,7 @@ TEST(InsertHiScore, PutsTheEntryAtItsPlaceAndMovesTheRestDown) {
   };
   for (const auto& c : cases) {
     scripted::Reset();
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write("top 10.dat", c.table);
     scripted::PushKeys(c.keys);
     InsertHiScore(c.place, 1, c.score);
@@ -149,7 +149,7 @@ TEST(InsertHiScore, PutsTheEntryAtItsPlaceAndMovesTheRestDown) {
 
 TEST(InsertHiScore, LeavesTheTableWholeWhileTheNameIsTyped) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   dir.Write("TOP 10.DAT", DefaultTable());
   std::vector<std::string> seen;
   scripted::SetKeyFeeder([&] {
@@ -164,7 +164,7 @@ TEST(InsertHiScore, LeavesTheTableWholeWhileTheNameIsTyped) {
 
 TEST(InsertHiScore, EqualScoresOfTwoPlayersStandInPlayerOrder) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   dir.Write("TOP 10.DAT", DefaultTable());
   for (uint8_t player : {1, 2}) {
     uint8_t place = 0;
@@ -182,7 +182,7 @@ TEST(InsertHiScore, EqualScoresOfTwoPlayersStandInPlayerOrder) {
 TEST(InsertHiScore, Failures) {
   scripted::Reset();
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     SetGraphicsMode();
     EXPECT_EQ(ExitCodeOf([] { InsertHiScore(1, 1, 5000); }), 1) << "no table";
     EXPECT_EQ(CurrentVideoMode(), TextMode);
@@ -192,7 +192,7 @@ TEST(InsertHiScore, Failures) {
   }
   scripted::Reset();
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write("TOP 10.DAT", DefaultTable());
     chmod((dir.Path() + "/TOP 10.DAT").c_str(), 0444);
     scripted::PushKeys("ME\r");

@@ -13,7 +13,7 @@
 #include "gfx/pixels.h"
 #include "platform/display.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -24,13 +24,13 @@ using fixture::ExpectPixels;
 TEST(SpeedFileExists, NeedsAReadableRegularFile) {
   scripted::Reset();
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     EXPECT_FALSE(SpeedFileExists());
     dir.Write("Speed.Dat", "170");
     EXPECT_TRUE(SpeedFileExists());
   }
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     mkdir((dir.Path() + "/SPEED.DAT").c_str(), 0755);
     EXPECT_FALSE(SpeedFileExists());
   }
@@ -50,7 +50,7 @@ TEST(ReadSpeed, TakesTheFirstThreeCharactersAsANumberInRange) {
   };
   scripted::Reset();
   for (const auto& [content, speed] : cases) {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write("SPEED.DAT", content);
     EXPECT_EQ(ReadSpeed(), speed) << "\"" << content << "\"";
   }
@@ -61,7 +61,7 @@ TEST(WriteSpeed, StoresPlainDecimalWithoutALineEnd) {
       {170, "170"}, {5, "5"}, {0, "0"}, {300, "300"}, {42, "42"},
   };
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   dir.Write("Speed.dat", "12345\r\nmore\r\n");
   for (const auto& [speed, content] : cases) {
     WriteSpeed(speed);
@@ -73,7 +73,7 @@ TEST(WriteSpeed, StoresPlainDecimalWithoutALineEnd) {
 TEST(SpeedFile, FailuresStopInTextMode) {
   scripted::Reset();
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     SetGraphicsMode();
     EXPECT_EQ(ExitCodeOf([] { ReadSpeed(); }), 1) << "missing file";
     EXPECT_EQ(CurrentVideoMode(), TextMode);
@@ -81,7 +81,7 @@ TEST(SpeedFile, FailuresStopInTextMode) {
   }
   scripted::Reset();
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     mkdir((dir.Path() + "/SPEED.DAT").c_str(), 0755);
     SetGraphicsMode();
     EXPECT_EQ(ExitCodeOf([] { WriteSpeed(170); }), 1) << "a folder in the way";
@@ -90,7 +90,7 @@ TEST(SpeedFile, FailuresStopInTextMode) {
   }
   scripted::Reset();
   {
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     dir.Write("SPEED.DAT", "25");
     chmod((dir.Path() + "/SPEED.DAT").c_str(), 0444);
     EXPECT_EQ(ExitCodeOf([] { WriteSpeed(170); }), 1) << "a read-only file";

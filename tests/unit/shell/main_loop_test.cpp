@@ -13,7 +13,7 @@
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(MainLoop, DispatchesEachChoice) {
   };
   for (const auto& c : cases) {
     scripted::Reset();
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     fixture::WriteDataFiles(dir);
     LoadSprites();
     LoadLevels();
@@ -103,7 +103,7 @@ TEST(MainLoop, DispatchesEachChoice) {
 
 TEST(MainLoop, QuitsThroughTheCreditsWithZero) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   fixture::WriteDataFiles(dir);
   PushTimed({Esc});
   EXPECT_EQ(fixture::ExitCodeOf([] { RunGame(); }), 0);

@@ -12,7 +12,7 @@
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "scripted.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class MainMenuScreen : public ::testing::Test {
     fixture::WriteDataFiles(dir_);
     LoadSprites();
   }
-  scripted::TempDir dir_;
+  support::WorkFolder dir_;
 };
 
 std::string Extended(uint8_t scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
@@ -68,13 +68,13 @@ TEST_F(MainMenuScreen, MapsKeysToTheFiveEntries) {
 
 TEST_F(MainMenuScreen, RejectedKeysMakeNoSoundAndChangeNothing) {
   EXPECT_THROW(MainMenu(), scripted::OutOfKeys);
-  std::vector<uint8_t> waiting = fixture::ScreenCopy();
+  std::vector<uint8_t> waiting = support::Snapshot();
 
   scripted::Reset();
   scripted::PushKeys(Extended(63) + "a" + Extended(72) + Extended(80) + "\r" + "6" + "0" + Extended(1) + "\b");
   EXPECT_THROW(MainMenu(), scripted::OutOfKeys);
   EXPECT_TRUE(scripted::ToneLog().empty());
-  EXPECT_EQ(fixture::ScreenCopy(), waiting);
+  EXPECT_EQ(support::Snapshot(), waiting);
 }
 
 TEST_F(MainMenuScreen, DrawsTheTiledBorderAndTheBlockTitle) {
@@ -110,7 +110,7 @@ TEST_F(MainMenuScreen, DrawsTheMenuLinesAtTheirPixels) {
 TEST_F(MainMenuScreen, DrawsTheNoticeLineInCapitalsAtTheFoot) {
   scripted::PushKey(27);
   MainMenu();
-  std::vector<uint8_t> shown = fixture::ScreenCopy();
+  std::vector<uint8_t> shown = support::Snapshot();
   // The same line drawn on black, from a text with every letter a capital.
   ShortString upper(NoticeLine);
   for (int i = 0; i < upper.Length(); ++i)
@@ -135,11 +135,11 @@ TEST_F(MainMenuScreen, DrawsTheNoticeLineInCapitalsAtTheFoot) {
 TEST_F(MainMenuScreen, RedrawsTheWholeScreenOnEveryCall) {
   scripted::PushKey(27);
   MainMenu();
-  std::vector<uint8_t> fresh = fixture::ScreenCopy();
+  std::vector<uint8_t> fresh = support::Snapshot();
   ClearScreen(33);
   scripted::PushKey(27);
   MainMenu();
-  EXPECT_EQ(fixture::ScreenCopy(), fresh);
+  EXPECT_EQ(support::Snapshot(), fresh);
 }
 
 }  // namespace

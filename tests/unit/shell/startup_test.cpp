@@ -13,7 +13,7 @@
 #include "platform/display.h"
 #include "scripted.h"
 #include "shell/main_menu.h"
-#include "temp_dir.h"
+#include "support/folder.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::vector<Run> Report(const std::string& statusLines) {
 
 TEST(StartUp, ReportsAndCreatesBothTextFilesOnAFirstRun) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   fixture::WriteDataFiles(dir);
   StartUp();
   EXPECT_EQ(Runs(), Report("Looking for TOP 10.DAT... NOT found! Creating a new one.\n"
@@ -70,8 +70,8 @@ TEST(StartUp, ReportsAndCreatesBothTextFilesOnAFirstRun) {
 
 TEST(StartUp, KeepsTheFilesItFinds) {
   scripted::Reset();
-  scripted::TempDir dir;
-  dir.Write("sprites.dat", fixture::SpriteSheet());
+  support::WorkFolder dir;
+  dir.Write("sprites.dat", support::FlatSpriteSheet());
   dir.Write("Levels.Dat", fixture::Levels());
   dir.Write("Top 10.dat", "SOMEONE 00000001\r\n");
   dir.Write("SPEED.DAT", "25");
@@ -86,31 +86,31 @@ TEST(StartUp, KeepsTheFilesItFinds) {
 
 struct FailureCase {
   const char* what;
-  void (*prepare)(const scripted::TempDir& dir);
+  void (*prepare)(const support::Folder& dir);
   std::string consoleEnd;  // how the plain text ends
   int exitCode;
   bool graphicsAskedFor;  // only after both data files are read
 };
 
-void NoSprites(const scripted::TempDir& dir) { dir.Write("LEVELS.DAT", fixture::Levels()); }
-void NoLevels(const scripted::TempDir& dir) { dir.Write("SPRITES.DAT", fixture::SpriteSheet()); }
-void ShortSprites(const scripted::TempDir& dir) {
+void NoSprites(const support::Folder& dir) { dir.Write("LEVELS.DAT", fixture::Levels()); }
+void NoLevels(const support::Folder& dir) { dir.Write("SPRITES.DAT", support::FlatSpriteSheet()); }
+void ShortSprites(const support::Folder& dir) {
   fixture::WriteDataFiles(dir);
-  dir.Write("SPRITES.DAT", fixture::SpriteSheet().substr(0, 26078));
+  dir.Write("SPRITES.DAT", support::FlatSpriteSheet().substr(0, 26078));
 }
-void ShortLevels(const scripted::TempDir& dir) {
+void ShortLevels(const support::Folder& dir) {
   fixture::WriteDataFiles(dir);
   dir.Write("LEVELS.DAT", fixture::Levels().substr(0, 12686));
 }
-void TableFolder(const scripted::TempDir& dir) {
+void TableFolder(const support::Folder& dir) {
   fixture::WriteDataFiles(dir);
   mkdir((dir.Path() + "/TOP 10.DAT").c_str(), 0755);
 }
-void SpeedFolder(const scripted::TempDir& dir) {
+void SpeedFolder(const support::Folder& dir) {
   fixture::WriteDataFiles(dir);
   mkdir((dir.Path() + "/SPEED.DAT").c_str(), 0755);
 }
-void NoGraphics(const scripted::TempDir& dir) {
+void NoGraphics(const support::Folder& dir) {
   fixture::WriteDataFiles(dir);
   scripted::SetGraphicsAvailable(false);
 }
@@ -132,7 +132,7 @@ TEST(StartUp, FailuresContinueTheirStatusLine) {
   for (const auto& c : cases) {
     scripted::Reset();
     ForgetGridFiles();  // each case brings its own data files
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     c.prepare(dir);
     EXPECT_EQ(ExitCodeOf([] { StartUp(); }), c.exitCode) << c.what;
     std::string text = scripted::ConsoleText();
@@ -150,7 +150,7 @@ TEST(StartUp, FailuresContinueTheirStatusLine) {
 
 TEST(StartUp, WithoutGraphicsTheTableIsThereButNoSpeedFile) {
   scripted::Reset();
-  scripted::TempDir dir;
+  support::WorkFolder dir;
   NoGraphics(dir);
   EXPECT_EQ(ExitCodeOf([] { StartUp(); }), 1);
   EXPECT_EQ(dir.List(), "LEVELS.DAT\nSPRITES.DAT\ntop 10.dat\n") << "no speed file yet";
@@ -161,7 +161,7 @@ TEST(StartUp, BringsAStoredSpeedIntoRange) {
   const std::vector<std::pair<std::string, int16_t>> cases = {{"999", 300}, {"-20", 0}, {"x", 0}, {"300", 300}};
   for (const auto& [content, speed] : cases) {
     scripted::Reset();
-    scripted::TempDir dir;
+    support::WorkFolder dir;
     fixture::WriteDataFiles(dir);
     dir.Write("SPEED.DAT", content);
     StartUp();

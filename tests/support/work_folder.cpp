@@ -4,49 +4,40 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
-#include <vector>
 
-namespace fs = std::filesystem;
+#include "support/folder.h"
 
 namespace fuzzing {
 
 namespace {
 
-std::string& FolderPath() {
-  static std::string path;
-  return path;
-}
-
-void RemoveFolder() {
-  std::error_code ignored;
-  if (FolderPath().empty()) return;
-  for (auto& entry : fs::recursive_directory_iterator(FolderPath(), ignored))
-    fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(FolderPath(), ignored);
+// Made on the first entry; removed when the program ends.
+std::unique_ptr<support::Folder>& Folder() {
+  static std::unique_ptr<support::Folder> folder;
+  return folder;
 }
 
 }  // namespace
 
 void EnterWorkFolder() {
-  if (FolderPath().empty()) {
+  if (!Folder()) {
     // In memory when the machine has it: every table rewrite syncs to disk.
-    std::error_code error;
-    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path(error);
-    std::string pattern = (base / "glimbos-fuzz-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) Fail("cannot make a work folder");
-    FolderPath() = buffer.data();
-    std::atexit(RemoveFolder);
+    const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "";
+    try {
+      Folder() = std::make_unique<support::Folder>(support::Folder::Place::Stay, base);
+    } catch (const std::exception& error) {
+      Fail(error.what());
+    }
+    std::atexit([] { Folder().reset(); });
   }
-  if (chdir(FolderPath().c_str()) != 0) Fail("cannot enter the work folder");
+  if (chdir(Folder()->Path().c_str()) != 0) Fail("cannot enter the work folder");
 }
 
 void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
@@ -70,18 +61,10 @@ std::string ReadFile(const std::string& name) {
 
 void RemoveFile(const std::string& name) {
   std::error_code ignored;
-  fs::remove_all(name, ignored);
+  std::filesystem::remove_all(name, ignored);
 }
 
-std::string FolderListing() {
-  std::vector<std::string> names;
-  std::error_code ignored;
-  for (auto& entry : fs::directory_iterator(".", ignored)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  std::string text;
-  for (auto& name : names) text += name + "\n";
-  return text;
-}
+std::string FolderListing() { return Folder() ? Folder()->List() : ""; }
 
 int OpenDescriptors() {
   DIR* dir = opendir("/proc/self/fd");

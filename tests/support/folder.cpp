@@ -1,0 +1,70 @@
+#include "support/folder.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace support {
+
+Folder::Folder(Place place, const std::string& base) {
+  const fs::path where = base.empty() ? fs::temp_directory_path() : fs::path(base);
+  std::string pattern = (where / "glimbos-test-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("cannot make a folder in " + where.string());
+  path_ = buffer.data();
+  if (place == Place::Enter) {
+    previous_ = fs::current_path().string();
+    fs::current_path(path_);
+  }
+}
+
+Folder::~Folder() {
+  std::error_code ignored;
+  if (!previous_.empty()) fs::current_path(previous_, ignored);
+  // Make everything removable again, whatever the test did to it.
+  for (auto& entry : fs::recursive_directory_iterator(path_, ignored))
+    if (!entry.is_symlink(ignored)) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+void Folder::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string Folder::Read(const std::string& name) const {
+  std::ifstream in(File(name), std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+bool Folder::Exists(const std::string& name) const {
+  struct stat info;
+  return lstat(File(name).c_str(), &info) == 0;
+}
+
+std::vector<std::string> Folder::Names() const {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (auto& entry : fs::directory_iterator(path_, ignored)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string Folder::List() const {
+  std::string text;
+  for (const std::string& name : Names()) text += name + "\n";
+  return text;
+}
+
+}  // namespace support
