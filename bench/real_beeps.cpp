@@ -1,7 +1,10 @@
 // The four beep sequences as the real speaker renders them. A child plays
 // them through SDL's disk audio driver (SDL_AUDIODRIVER=disk), 400 ms
-// apart; the parent reads the raw samples back and measures each step:
-// its length, its frequency, and any gap inside a sequence.
+// apart, after a first click of its own; the parent reads the raw samples
+// back and measures each step: its length, its frequency, and any gap
+// inside a sequence. With a display the child sets the graphics mode
+// first, as the game does, which opens the audio device; without one the
+// first click opens it.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/halt.h"
 #include "platform/timer.h"
 #include "sound/effects.h"
@@ -31,6 +35,7 @@ struct Sequence {
   std::vector<Step> steps;
 };
 const std::vector<Sequence> Sequences = {
+    {"first click", PlayClick, {{200, 10}}},
     {"PlayClick", PlayClick, {{200, 10}}},
     {"PlayCrash", PlayCrash, {{50, 300}}},
     {"PlayEat", PlayEat, {{100, 50}, {200, 50}, {350, 100}}},
@@ -42,6 +47,7 @@ double TimerFrequency(int frequency) { return static_cast<double>(TimerClock) / 
 [[noreturn]] void Play(const std::string& file) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  if (getenv("DISPLAY") != nullptr) SetVideoMode(GraphicsMode);
   for (const Sequence& sequence : Sequences) {
     Delay(400);
     sequence.play();

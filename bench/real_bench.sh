@@ -22,5 +22,7 @@ echo "== key flood, window open =="
 "$build/real_key_flood"
 echo "== key flood into the game, in play and in the name entry =="
 "$build/real_key_flood_game" 60 "$build/run"
-echo "== beep sequences, disk audio =="
+echo "== beep sequences, disk audio, the device opened with the window =="
 "$build/real_beeps" 2> >(grep -v CRITICAL >&2)
+echo "== beep sequences, disk audio, no window: the first click opens the device =="
+env -u DISPLAY "$build/real_beeps" 2> >(grep -v CRITICAL >&2)

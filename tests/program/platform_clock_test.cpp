@@ -94,6 +94,56 @@ TEST(SpeakerTest, ATonePlaysThePcTimersFrequencyAtAModerateVolume) {
   }
 }
 
+class SpeakerWindowTest : public harness::XTest {};
+
+// The audio device opens silent with the picture, so the first tone of a
+// run starts on a running stream and is as long and as high as the later
+// ones, and the opening itself makes no sound.
+TEST_F(SpeakerWindowTest, TheFirstToneIsLikeTheLaterOnes) {
+  harness::Folder dir;
+  harness::Process probe;
+  ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), Display(), false,
+                           {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + dir.File("sound.raw")},
+                           {"clicks"}}));
+  ASSERT_EQ(probe.Wait(), 0);
+  const std::vector<float> samples = Samples(dir.File("sound.raw"));
+  constexpr double PerMs = 48;       // samples
+  constexpr size_t FadeOut = 48;     // the 1 ms after a tone stops
+  constexpr double Click = 1193182.0 / 5965;  // 200 Hz through the timer's divisor
+
+  // Stretches of sound, apart by more than 50 ms of silence.
+  struct Sound {
+    size_t first, last;  // samples that are not silent
+  };
+  std::vector<Sound> sounds;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i] == 0) continue;
+    if (sounds.empty() || i - sounds.back().last > 50 * PerMs) {
+      sounds.push_back({i, i});
+    } else {
+      sounds.back().last = i;
+    }
+  }
+  ASSERT_EQ(sounds.size(), 3u);
+  // The stream ran, silent, from the opening of the picture 300 ms before.
+  EXPECT_GT(sounds[0].first, static_cast<size_t>(250 * PerMs)) << "the device opened with the first tone";
+  for (size_t s = 0; s < sounds.size(); ++s) {
+    SCOPED_TRACE("click " + std::to_string(s + 1));
+    const Sound& sound = sounds[s];
+    // A busy machine may wake the program a little late; opening the
+    // device with the first tone made it 10 ms longer.
+    EXPECT_NEAR((sound.last + 1 - FadeOut - sound.first) / PerMs, 10.0, 3.0) << "ms";
+    std::vector<double> crossings;
+    for (size_t i = sound.first + FadeOut; i + 1 < sound.last - FadeOut; ++i) {
+      float a = samples[i], b = samples[i + 1];
+      if ((a < 0) != (b < 0) && a != b) crossings.push_back(static_cast<double>(i) + a / (a - b));
+    }
+    ASSERT_GE(crossings.size(), 3u);
+    double measured = 48000.0 * static_cast<double>(crossings.size() - 1) / (2 * (crossings.back() - crossings.front()));
+    EXPECT_NEAR(measured, Click, Click * 0.01) << "Hz";
+  }
+}
+
 TEST(SpeakerTest, WithoutAnAudioDeviceTheProgramRunsSilent) {
   harness::Folder dir;
   harness::Process probe;

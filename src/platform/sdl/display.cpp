@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/posix/signals.h"
+#include "platform/sdl/speaker_device.h"
 #include "platform/sdl/window.h"
 
 uint8_t Screen[ScreenBytes];
@@ -20,7 +21,10 @@ void SetVideoMode(uint8_t mode) {
     std::memset(Screen, 0, sizeof Screen);
     // A new window comes up black; an open one shows the cleared
     // picture with the next frame.
-    if (currentMode == GraphicsMode || OpenWindow()) currentMode = GraphicsMode;
+    if (currentMode == GraphicsMode || OpenWindow()) {
+      currentMode = GraphicsMode;
+      OpenSpeaker();
+    }
   } else if (mode == TextMode) {
     if (currentMode == GraphicsMode) {
       CloseWindow();

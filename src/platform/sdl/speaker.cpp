@@ -154,6 +154,8 @@ void Queue(double frequency) {
 
 }  // namespace
 
+void OpenSpeaker() { OpenDevice(); }
+
 void SpeakerTone(uint16_t frequency) {
   PollSignals();
   if (frequency == 0) {

@@ -17,6 +17,7 @@
 //   platform_probe write     starts writing "top 10.dat", then a long delay
 //   platform_probe tone      a tone that sounds until the program is signalled
 //   platform_probe beep F    F Hz for 100 ms, then silence (for the disk audio driver)
+//   platform_probe clicks    the picture, then three clicks (200 Hz, 10 ms) 300 ms apart
 //   platform_probe time      the time of day, read over and over for a second
 #include <cstdio>
 #include <cstdlib>
@@ -171,6 +172,17 @@ int main(int argc, char** argv) {
     Delay(200);
     Halt(0);
   }
+  if (std::strcmp(command, "clicks") == 0) {
+    if (!OpenPicture()) Halt(2);
+    for (int i = 0; i < 3; ++i) {
+      Delay(300);
+      SpeakerTone(200);
+      Delay(10);
+      SpeakerOff();
+    }
+    Delay(300);
+    Halt(0);
+  }
   if (std::strcmp(command, "time") == 0) {
     for (int i = 0; i < 500; ++i) {
       TimeOfDay t = GetTimeOfDay();
@@ -179,6 +191,6 @@ int main(int argc, char** argv) {
     }
     Halt(0);
   }
-  std::fprintf(stderr, "usage: platform_probe keys|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F|time\n");
+  std::fprintf(stderr, "usage: platform_probe keys|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F|clicks|time\n");
   return 2;
 }
