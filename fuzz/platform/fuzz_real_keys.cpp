@@ -1,8 +1,9 @@
 // The real keyboard's translation and its 15-key buffer, fed any sequence
 // of key presses (any key code, scan code and modifiers), typed texts (any
 // bytes), swallowed keys and reads: the game only ever reads whole keys
-// (a character the font or the game knows, or 0 and a known scan code),
+// (a character, or 0 and a scan code of the PC's keyboard read),
 // and never more than fifteen between two looks at the keyboard.
+// The window and the signals are tests/real/without_window.cpp.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -11,19 +12,7 @@
 #include <string>
 
 #include "platform/keyboard.h"
-#include "platform/posix/signals.h"
-#include "platform/sdl/events.h"
 #include "platform/sdl/key_input.h"
-#include "platform/sdl/window.h"
-
-// What keyboard.cpp asks of the window and the signals: an open window
-// with no events of its own.
-void PumpEvents() {}
-void WaitForEvents(int) {}
-bool WindowOpen() { return true; }
-void PresentFrame() {}
-void PresentFrameIfDue() {}
-void PollSignals() {}
 
 namespace {
 
@@ -37,20 +26,27 @@ const SDL_Keycode Keys[] = {
     SDLK_F11,    SDLK_F12,    SDLK_UP,       SDLK_DOWN,      SDLK_LEFT, SDLK_RIGHT,  SDLK_HOME,  SDLK_END,
     SDLK_PAGEUP, SDLK_DELETE, SDLK_INSERT,   SDLK_a,         SDLK_q,    SDLK_z,      SDLK_0,     SDLK_1,
     SDLK_9,      SDLK_SPACE,  SDLK_RALT,     SDLK_LALT,      SDLK_KP_7, SDLK_PRINTSCREEN, SDLK_p, SDLK_w,
+    SDLK_F5,     SDLK_PAUSE,  SDLK_MINUS,    SDLK_LEFTBRACKET, SDLK_2,  SDLK_6,      0xDF,
 };
-const SDL_Scancode Scancodes[] = {SDL_SCANCODE_KP_0, SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_8, SDL_SCANCODE_KP_PERIOD,
-                                  SDL_SCANCODE_A, SDL_SCANCODE_RETURN};
-const uint16_t Modifiers[] = {KMOD_NONE, KMOD_LALT, KMOD_RALT, KMOD_LCTRL, KMOD_LSHIFT, KMOD_NUM,
-                              KMOD_RALT | KMOD_LCTRL, KMOD_MODE};
+const SDL_Scancode Scancodes[] = {SDL_SCANCODE_KP_0,    SDL_SCANCODE_KP_2,      SDL_SCANCODE_KP_5,
+                                  SDL_SCANCODE_KP_8,    SDL_SCANCODE_KP_PERIOD, SDL_SCANCODE_KP_ENTER,
+                                  SDL_SCANCODE_KP_PLUS, SDL_SCANCODE_A,         SDL_SCANCODE_RETURN};
+const uint16_t Modifiers[] = {KMOD_NONE,  KMOD_LALT, KMOD_RALT,  KMOD_LCTRL, KMOD_LSHIFT, KMOD_NUM,
+                              KMOD_RALT | KMOD_LCTRL, KMOD_MODE, KMOD_NUM | KMOD_LSHIFT};
 
-// Every scan code the translation may give after a 0.
-const std::set<int> ScanCodes = {
-    15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  30,  31,  32,  33,  34,  35,  36,  37,
-    38,  44,  45,  46,  47,  48,  49,  50,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,  71,
-    72,  73,  75,  77,  79,  80,  81,  82,  83,  120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
-    133, 134};
-
-bool KnownCharacter(uint8_t c) { return (c >= 1 && c <= 27) || (c >= 32 && c <= 126); }
+// Every scan code the PC's keyboard read gives after a 0 (0 itself is
+// Ctrl+Break).
+bool KnownScanCode(uint8_t scan) {
+  static const std::set<int> codes = [] {
+    std::set<int> known = {0, 1, 3, 14, 15, 26, 27, 28, 39, 40, 41, 43, 51, 52, 53, 55, 74, 78, 155, 157};
+    const int runs[][2] = {{16, 25}, {30, 38}, {44, 50}, {59, 68}, {71, 73}, {75, 75}, {77, 77}, {79, 153}, {159, 166}};
+    for (const auto& run : runs)
+      for (int code = run[0]; code <= run[1]; ++code) known.insert(code);
+    known.erase(114);  // Ctrl+PrintScreen is the platform's own
+    return known;
+  }();
+  return codes.count(scan) != 0;
+}
 
 // Reads every waiting key; gives how many there were.
 int ReadAll() {
@@ -61,9 +57,7 @@ int ReadAll() {
     if (c == 0) {
       if (!KeyPressed()) Fail("an extended key without its scan code");
       const uint8_t scan = ReadKey();
-      if (ScanCodes.count(scan) == 0) Fail("an unknown scan code " + std::to_string(scan));
-    } else if (!KnownCharacter(c)) {
-      Fail("a character the game cannot show or use: " + std::to_string(c));
+      if (!KnownScanCode(scan)) Fail("an unknown scan code " + std::to_string(scan));
     }
   }
   return keys;

@@ -1,5 +1,5 @@
-// Every way out of the program: Halt, the window's close button and the
-// signals, with the terminal, the window and the files left clean.
+// Every way out of the program: Halt, the window's close button, Alt+F4
+// and the signals, with the terminal, the window and the files left clean.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -22,11 +22,20 @@ TEST_F(ExitTest, HaltEndsWithItsCodeAndClosesTheWindow) {
 }
 
 TEST_F(ExitTest, ClosingTheWindowEndsWithZero) {
-  harness::Folder dir;
-  harness::Process probe;
-  std::string window = probe::StartWindow(probe, dir, Display());
-  ASSERT_TRUE(probe.CloseWindow(window));
-  EXPECT_EQ(probe.Wait(), 0);
+  for (bool altF4 : {false, true}) {
+    SCOPED_TRACE(altF4 ? "Alt+F4" : "the close button");
+    harness::Folder dir;
+    harness::Process probe;
+    std::string window = probe::StartWindow(probe, dir, Display());
+    ASSERT_FALSE(window.empty());
+    if (altF4) {
+      probe.Key(window, "alt+F4");
+    } else {
+      ASSERT_TRUE(probe.CloseWindow(window));
+    }
+    EXPECT_EQ(probe.Wait(), 0);
+    EXPECT_EQ(probe.Output(), "ready\n") << "no key reached the program";
+  }
 }
 
 TEST_F(ExitTest, SignalsEndTheProgramWithTheirCode) {

@@ -33,6 +33,14 @@ TEST_F(KeyboardTest, KeysReadAsThePcCodes) {
       {{"KP_Up", "KP_Home", "KP_Delete"}, Lines({0, 72, 0, 71, 0, 83})},
       {{"alt+x", "alt+q", "alt+a"}, Lines({0, 45, 0, 16, 0, 30})},
       {{"ctrl+a", "ctrl+z", "ctrl+c"}, Lines({1, 26, 3})},
+      // The modifiers reach the function keys, the navigation block and the keypad.
+      {{"shift+F1", "ctrl+F2", "alt+F9", "shift+F11", "ctrl+F12"}, Lines({0, 84, 0, 95, 0, 112, 0, 135, 0, 138})},
+      {{"ctrl+Left", "ctrl+Home", "ctrl+Prior", "ctrl+Up", "alt+End"},
+       Lines({0, 115, 0, 119, 0, 132, 0, 141, 0, 159})},
+      {{"alt+1", "alt+0", "ctrl+2", "ctrl+bracketleft", "shift+Tab"}, Lines({0, 120, 0, 129, 0, 3, 27, 0, 15})},
+      {{"shift+KP_Home", "ctrl+KP_Up", "KP_Add", "alt+KP_Home"}, Lines({55, 0, 141, 43})},
+      // Combinations the PC does not return give nothing.
+      {{"ctrl+1", "ctrl+semicolon", "F13"}, ""},
   };
   harness::Folder dir;
   harness::Process probe;
@@ -51,16 +59,20 @@ TEST_F(KeyboardTest, KeysReadAsThePcCodes) {
   EXPECT_EQ(probe.Output(), expected);
 }
 
-TEST_F(KeyboardTest, OnlyPrintableSingleByteTextArrives) {
+TEST_F(KeyboardTest, TypedTextArrivesAsCodePage437) {
   harness::Folder dir;
   harness::Process probe;
   std::string window = probe::StartWindow(probe, dir, Display());
   ASSERT_FALSE(window.empty());
-  // A character the game's font does not have is dropped whole, not as
-  // its UTF-8 bytes.
-  probe.Type(window, "\xc3\xa9z");
-  ASSERT_TRUE(probe.WaitForOutput("key 122\n"));
-  EXPECT_EQ(probe.Output(), "ready\nkey 122\n");
+  // A character the page lacks (the euro) is dropped whole, not as its
+  // UTF-8 bytes.
+  // xdotool types them on a key it maps for the moment, and SDL looks the
+  // text up when the event is taken: slowly, so none is taken late.
+  ASSERT_TRUE(probe.Xdotool({"windowfocus", "--sync", window}));
+  ASSERT_TRUE(probe.Xdotool({"type", "--delay", "100", "\xc3\xa9\xc3\xbc\xc3\x9f\xc2\xa3\xe2\x82\xacz"}));
+  const std::string expected = "ready\n" + Lines({130, 129, 225, 156, 122});
+  ASSERT_TRUE(probe.WaitForOutput(expected));
+  EXPECT_EQ(probe.Output(), expected);
 }
 
 TEST_F(KeyboardTest, TheBufferHoldsFifteenKeysAndDropsTheRest) {

@@ -25,6 +25,9 @@ bool PlatformKey(const SDL_KeyboardEvent& key) {
     if (!key.repeat) ToggleFullScreen();
     return true;
   }
+  // Alt+F4 closes the window, as the window manager would, also where none
+  // takes the key (full screen, a bare X server).
+  if (keysym.sym == SDLK_F4 && AltHeld(keysym.mod)) Halt(0);
   return false;
 }
 

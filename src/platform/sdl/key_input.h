@@ -1,9 +1,9 @@
 #pragma once
-// Key presses and typed text from SDL, as the PC keyboard would give them.
-// Characters come from text input, so every layout types what its keys
-// show; a key press gives the codes that text input does not (Esc, Enter,
-// Backspace, Tab, Ctrl+letter, function keys, arrows, the navigation
-// block, Alt+letter).
+// Key presses and typed text from SDL, as the PC's keyboard read gives
+// them: a character, or 0 and a scan code, for every key with Shift, Ctrl
+// or Alt; nothing for a combination the PC does not return. Characters
+// come from text input, so every layout types what its keys show, as
+// their code page 437 bytes.
 #include <SDL.h>
 
 void KeyDown(SDL_Keycode key, SDL_Scancode scancode, uint16_t modifiers);

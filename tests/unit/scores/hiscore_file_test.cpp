@@ -121,6 +121,7 @@ TEST(ReadHiScoreEntry, FollowsTheReadingRules) {
       {"nothing after byte 26", "ONE     00000001\r\n\x1aTWO     00000002\r\n", 2, "        |        "},
       {"lines after the tenth", ten + "ELEVEN  99999999\r\n", 10, "TRACY   |00020000"},
       {"the score is not converted", "X       12 4abc \r\n", 1, "X       |12 4abc "},
+      {"code page 437 bytes as they are", "Zo\x89 M\x81\xe1!00000100\r\n", 1, "Zo\x89 M\x81\xe1!|00000100"},
   };
   scripted::Reset();
   for (const auto& c : cases) {

@@ -42,6 +42,7 @@ TEST(EnterHiScoreName, TakesUpToEightCharactersAsTyped) {
       {"byte 26 cannot stand in a name", "a\x1a" "b\r", "ab      ", 4},
       {"control characters are kept", "\x1b\t!\r", "\x1b\t!     ", 4},
       {"digits, space and punctuation", "1 2.-?\r", "1 2.-?  ", 7},
+      {"code page 437 letters as their bytes", "\x82\x81\xe1\x9c\x80\xff\r", "\x82\x81\xe1\x9c\x80\xff  ", 7},
   };
   for (const auto& c : cases) {
     scripted::Reset();
@@ -133,6 +134,10 @@ TEST(InsertHiScore, PutsTheEntryAtItsPlaceAndMovesTheRestDown) {
               blank, blank})},
       {"lines after the tenth are dropped", DefaultTable() + "ELEVEN  00000001\r\n", 10, 30000, "Z\r",
        Lines({d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], "Z       00030000"})},
+      {"code page 437 bytes in the name and the other lines stay as they are",
+       "Gr\x81\xe1 \x82\xff 00000900\r\n\x80\xfe      00000800\r\n", 2, 850, "Zo\x89\r",
+       Lines({"Gr\x81\xe1 \x82\xff 00000900", "Zo\x89     00000850", "\x80\xfe      00000800", blank, blank, blank, blank,
+              blank, blank, blank})},
       {"content after byte 26 is gone", "A       00000900\r\n\x1a" "B       00000800\r\n", 1, 1000, "C\r",
        Lines({"C       00001000", "A       00000900", blank, blank, blank, blank, blank, blank, blank, blank})},
   };

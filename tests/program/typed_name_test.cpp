@@ -1,0 +1,38 @@
+// A name typed with letters beyond ASCII on the real keyboard: stored in
+// TOP 10.DAT as its code page 437 bytes and read back by the table screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "faults.h"
+
+namespace {
+
+using TypedName = faults::FaultTest;
+
+TEST_F(TypedName, CodePage437LettersAreStoredAndShownByteForByte) {
+  const std::string window = StartGame({faults::EveryoneEnters, ""});
+  ASSERT_FALSE(window.empty());
+  game_.Key(window, std::vector<std::string>{"F1", "Escape"});
+  ASSERT_TRUE(WaitForNameEntry(window));
+  // "Zoë Müß!": ë 137, ü 129, ß 225. The euro has no byte and is dropped.
+  // xdotool types a letter beyond the keymap on a key it maps for the
+  // moment, and the text of a press is looked up when the game takes it:
+  // slowly, so each press is taken before its key is mapped anew, and a
+  // plain letter last.
+  ASSERT_TRUE(game_.Xdotool({"windowfocus", "--sync", window}));
+  ASSERT_TRUE(game_.Xdotool({"type", "--delay", "150", "Zo\xc3\xab \xe2\x82\xacM\xc3\xbc\xc3\x9f!"}));
+  game_.Key(window, "Return");
+  const std::string table = std::string("Zo\x89 M\x81\xe1!00000000\r\n") + faults::EveryoneEnters.substr(0, 9 * 18);
+  // The table screen shows what it reads back: a byte without a glyph
+  // draws nothing but still moves the letters after it.
+  const pictures::Picture shown = WaitFor(window, {pictures::TableScreen(table)}, 10, true);
+  EXPECT_TRUE(shown == pictures::WithoutLetters(pictures::TableScreen(table)))
+      << pictures::Differences(shown, pictures::WithoutLetters(pictures::TableScreen(table)));
+  EXPECT_EQ(dir_.Read("TOP 10.DAT"), table);
+  game_.Key(window, std::vector<std::string>{"Return", "Escape"});
+  EXPECT_EQ(game_.Wait(), 0);
+}
+
+}  // namespace
