@@ -44,8 +44,7 @@ const GridSlot& SlotFor(const ShortString& fileName) {
 
 uint8_t ReadGridByte(const ShortString& fileName, int16_t x, int16_t y) {
   const GridSlot& slot = SlotFor(fileName);
-  // 16-bit arithmetic like the original; an offset that wraps negative
-  // lies before the file.
+  // The offset is 16-bit: one that wraps negative lies before the file.
   int16_t offset = static_cast<int16_t>(x + GridStride * y);
   if (offset < 0 || offset >= slot.size) RuntimeError(ReadBeyondEnd);
   return slot.bytes[offset];

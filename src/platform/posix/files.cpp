@@ -46,7 +46,7 @@ bool FindEntry(const char* name, char (&found)[256]) {
 }
 
 // Permission bits count for everybody, root included, the way a
-// read-only file on the old machine refused everyone.
+// read-only file on the imagined PC refuses everyone.
 bool Readable(const struct stat& info, const char* path) {
   return (info.st_mode & 0444) != 0 && access(path, R_OK) == 0;
 }
