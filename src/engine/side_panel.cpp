@@ -5,9 +5,7 @@
 #include "gfx/font.h"
 #include "gfx/pixels.h"
 
-ShortString LivesText(uint8_t lives) {
-  return ZeroPadded(DecimalText(lives > 99 ? 99 : lives), 2);
-}
+ShortString LivesText(uint8_t lives) { return ZeroPadded(DecimalText(lives > 99 ? 99 : lives), 2); }
 
 void DrawPanelBlock(int16_t panelTop, Colour colour, const Worm& worm) {
   DrawText(275, panelTop, colour, CharacterName(worm.Character));

@@ -26,9 +26,7 @@ uint8_t CharacterOfKey(uint8_t code) {
   return code >= KeyF1 && code < KeyF1 + 3 ? static_cast<uint8_t>(code - KeyF1 + 1) : 0;
 }
 
-void MarkCharacter(uint8_t character) {
-  DrawSprite("cross", 151, static_cast<int16_t>(98 + 15 * (character - 1)));
-}
+void MarkCharacter(uint8_t character) { DrawSprite("cross", 151, static_cast<int16_t>(98 + 15 * (character - 1))); }
 
 uint8_t ChooseCharacter(uint8_t taken) {
   for (;;) {
