@@ -137,7 +137,7 @@ def key_ops(*ops):
     for op in ops:
         seed.number(op[0], 0, 6)
         if op[0] == 0:  # a press: key, scan code and modifiers from the target's tables
-            seed.number(op[1], 0, 31).number(op[2], 0, 5).number(op[3], 0, 7)
+            seed.number(op[1], 0, 38).number(op[2], 0, 8).number(op[3], 0, 8)
         elif op[0] == 2:  # typed text
             seed.bytes(op[1])
         elif op[0] == 6:  # a flood of letters
@@ -149,3 +149,7 @@ write("fuzz_real_keys", "presses_and_reads",
       key_ops((0, 5, 0, 0), (0, 10, 0, 0), (5,), (0, 19, 0, 1), (5,), (0, 20, 0, 2), (2, b"q"), (4,), (5,)))
 write("fuzz_real_keys", "flood", key_ops((6, 200), (5,), (6, 40), (0, 0, 0, 0), (5,)))
 write("fuzz_real_keys", "typed_text", key_ops((2, b"AltGr@"), (0, 26, 0, 2), (2, b"@"), (3,), (2, b"x"), (5,)))
+# Shift, Ctrl and Alt with F5, Ctrl+Break, Shift with the keypad under Num Lock, and code page 437 text.
+write("fuzz_real_keys", "modifiers_and_text",
+      key_ops((0, 32, 0, 4), (0, 32, 0, 3), (0, 32, 0, 1), (0, 33, 0, 3), (5,), (0, 28, 6, 8), (0, 28, 7, 3),
+              (2, "\u00e9\u20ac\u00df".encode()), (5,)))
