@@ -22,17 +22,24 @@ namespace {
 }
 
 const SDL_Keycode Keys[] = {
-    SDLK_ESCAPE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_BACKSPACE, SDLK_TAB,  SDLK_F1,     SDLK_F4,    SDLK_F10,
-    SDLK_F11,    SDLK_F12,    SDLK_UP,       SDLK_DOWN,      SDLK_LEFT, SDLK_RIGHT,  SDLK_HOME,  SDLK_END,
-    SDLK_PAGEUP, SDLK_DELETE, SDLK_INSERT,   SDLK_a,         SDLK_q,    SDLK_z,      SDLK_0,     SDLK_1,
-    SDLK_9,      SDLK_SPACE,  SDLK_RALT,     SDLK_LALT,      SDLK_KP_7, SDLK_PRINTSCREEN, SDLK_p, SDLK_w,
-    SDLK_F5,     SDLK_PAUSE,  SDLK_MINUS,    SDLK_LEFTBRACKET, SDLK_2,  SDLK_6,      0xDF,
+    SDLK_ESCAPE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_BACKSPACE,   SDLK_TAB,  SDLK_F1,          SDLK_F4,   SDLK_F10,
+    SDLK_F11,    SDLK_F12,    SDLK_UP,       SDLK_DOWN,        SDLK_LEFT, SDLK_RIGHT,       SDLK_HOME, SDLK_END,
+    SDLK_PAGEUP, SDLK_DELETE, SDLK_INSERT,   SDLK_a,           SDLK_q,    SDLK_z,           SDLK_0,    SDLK_1,
+    SDLK_9,      SDLK_SPACE,  SDLK_RALT,     SDLK_LALT,        SDLK_KP_7, SDLK_PRINTSCREEN, SDLK_p,    SDLK_w,
+    SDLK_F5,     SDLK_PAUSE,  SDLK_MINUS,    SDLK_LEFTBRACKET, SDLK_2,    SDLK_6,           0xDF,
 };
-const SDL_Scancode Scancodes[] = {SDL_SCANCODE_KP_0,      SDL_SCANCODE_KP_2, SDL_SCANCODE_KP_8,
-                                  SDL_SCANCODE_KP_PERIOD, SDL_SCANCODE_A,    SDL_SCANCODE_RETURN,
+const SDL_Scancode Scancodes[] = {SDL_SCANCODE_KP_0,      SDL_SCANCODE_KP_2,     SDL_SCANCODE_KP_8,
+                                  SDL_SCANCODE_KP_PERIOD, SDL_SCANCODE_A,        SDL_SCANCODE_RETURN,
                                   SDL_SCANCODE_KP_5,      SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_KP_PLUS};
-const uint16_t Modifiers[] = {KMOD_NONE,  KMOD_LALT, KMOD_RALT,  KMOD_LCTRL, KMOD_LSHIFT, KMOD_NUM,
-                              KMOD_RALT | KMOD_LCTRL, KMOD_MODE, KMOD_NUM | KMOD_LSHIFT};
+const uint16_t Modifiers[] = {KMOD_NONE,
+                              KMOD_LALT,
+                              KMOD_RALT,
+                              KMOD_LCTRL,
+                              KMOD_LSHIFT,
+                              KMOD_NUM,
+                              KMOD_RALT | KMOD_LCTRL,
+                              KMOD_MODE,
+                              KMOD_NUM | KMOD_LSHIFT};
 
 // Every scan code the PC's keyboard read gives after a 0 (0 itself is
 // Ctrl+Break).

@@ -102,13 +102,16 @@ class SpeakerWindowTest : public harness::XTest {};
 TEST_F(SpeakerWindowTest, TheFirstToneIsLikeTheLaterOnes) {
   harness::Folder dir;
   harness::Process probe;
-  ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), Display(), false,
+  ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY,
+                           dir.Path(),
+                           Display(),
+                           false,
                            {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + dir.File("sound.raw")},
                            {"clicks"}}));
   ASSERT_EQ(probe.Wait(), 0);
   const std::vector<float> samples = Samples(dir.File("sound.raw"));
-  constexpr double PerMs = 48;       // samples
-  constexpr size_t FadeOut = 48;     // the 1 ms after a tone stops
+  constexpr double PerMs = 48;                // samples
+  constexpr size_t FadeOut = 48;              // the 1 ms after a tone stops
   constexpr double Click = 1193182.0 / 5965;  // 200 Hz through the timer's divisor
 
   // Stretches of sound, apart by more than 50 ms of silence.
@@ -139,7 +142,8 @@ TEST_F(SpeakerWindowTest, TheFirstToneIsLikeTheLaterOnes) {
       if ((a < 0) != (b < 0) && a != b) crossings.push_back(static_cast<double>(i) + a / (a - b));
     }
     ASSERT_GE(crossings.size(), 3u);
-    double measured = 48000.0 * static_cast<double>(crossings.size() - 1) / (2 * (crossings.back() - crossings.front()));
+    double measured =
+        48000.0 * static_cast<double>(crossings.size() - 1) / (2 * (crossings.back() - crossings.front()));
     EXPECT_NEAR(measured, Click, Click * 0.01) << "Hz";
   }
 }

@@ -35,8 +35,7 @@ TEST_F(KeyboardTest, KeysReadAsThePcCodes) {
       {{"ctrl+a", "ctrl+z", "ctrl+c"}, Lines({1, 26, 3})},
       // The modifiers reach the function keys, the navigation block and the keypad.
       {{"shift+F1", "ctrl+F2", "alt+F9", "shift+F11", "ctrl+F12"}, Lines({0, 84, 0, 95, 0, 112, 0, 135, 0, 138})},
-      {{"ctrl+Left", "ctrl+Home", "ctrl+Prior", "ctrl+Up", "alt+End"},
-       Lines({0, 115, 0, 119, 0, 132, 0, 141, 0, 159})},
+      {{"ctrl+Left", "ctrl+Home", "ctrl+Prior", "ctrl+Up", "alt+End"}, Lines({0, 115, 0, 119, 0, 132, 0, 141, 0, 159})},
       {{"alt+1", "alt+0", "ctrl+2", "ctrl+bracketleft", "shift+Tab"}, Lines({0, 120, 0, 129, 0, 3, 27, 0, 15})},
       {{"shift+KP_Home", "ctrl+KP_Up", "KP_Add", "alt+KP_Home"}, Lines({55, 0, 141, 43})},
       // Combinations the PC does not return give nothing.

@@ -191,6 +191,8 @@ int main(int argc, char** argv) {
     }
     Halt(0);
   }
-  std::fprintf(stderr, "usage: platform_probe keys|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F|clicks|time\n");
+  std::fprintf(
+      stderr,
+      "usage: platform_probe keys|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F|clicks|time\n");
   return 2;
 }
