@@ -16,6 +16,8 @@ constexpr int WriteFailed = 101;
 
 // Reads the named file's first bytes, at most capacity of them, into
 // buffer; size becomes the number read. False when it cannot be opened.
+// When the current folder holds no file of that name, the installed copy
+// is read instead (platform/posix/data_folders.h).
 bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& size);
 
 // A text file open for reading or for writing. Plain data, no allocation.

@@ -1,3 +1,7 @@
+#include "shell/options.h"
 #include "shell/program.h"
 
-int main() { RunGame(); }
+int main(int argc, char** argv) {
+  ReadGameOptions(argc, argv);
+  RunGame();
+}

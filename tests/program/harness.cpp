@@ -283,7 +283,10 @@ bool RunCommand(const std::vector<std::string>& argv, const std::vector<std::str
 
 bool Process::Start(const Launch& launch) {
   launch_ = launch;
-  std::vector<std::string> extra{"SDL_AUDIODRIVER=dummy", "GLIMBOS_RENDERER=" + RendererPath()};
+  // Data files come from the test's own folders only, never from a copy
+  // of the game installed on the machine.
+  std::vector<std::string> extra{"SDL_AUDIODRIVER=dummy", "GLIMBOS_RENDERER=" + RendererPath(),
+                                 "XDG_DATA_DIRS=/nonexistent"};
   if (launch.display.empty()) {
     extra.push_back("DISPLAY=");
   } else {

@@ -97,9 +97,11 @@ struct Launch {
 };
 
 // One running program. Its environment is the test's own plus
-// SDL_AUDIODRIVER=dummy, GLIMBOS_RENDERER (RendererPath()), DISPLAY and
-// the extra entries. Standard input is /dev/null on pipes, the terminal
-// otherwise. On a terminal stdout and stderr arrive together in Output().
+// SDL_AUDIODRIVER=dummy, GLIMBOS_RENDERER (RendererPath()),
+// XDG_DATA_DIRS=/nonexistent (so no installed copy of the data counts),
+// DISPLAY and the extra entries. Standard input is /dev/null on pipes, the
+// terminal otherwise. On a terminal stdout and stderr arrive together in
+// Output().
 class Process {
  public:
   Process() = default;

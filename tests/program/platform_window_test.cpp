@@ -1,5 +1,6 @@
 // The real window under a private X server: the picture, PrintScreen, the
-// full-screen toggle, and what happens without a display.
+// full-screen toggle, the game's choice of a window, and what happens
+// without a display.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -107,6 +108,30 @@ TEST_F(WindowTest, DrawnInSoftwareWithoutAnyGlLibrary) {
   for (const char* library : {"/libGL", "/libGLX", "/libEGL", "/libgallium", "_dri.so", "/libLLVM"})
     gl |= loaded.find(library) != std::string::npos;
   EXPECT_EQ(gl, harness::RendererPath() == "accelerated") << "drawing " << harness::RendererPath();
+}
+
+// The game's own command line chooses the first shape; the last choice counts.
+TEST_F(WindowTest, TheGameStartsInAWindowWhenAsked) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* size;
+  };
+  const std::vector<Case> cases = {
+      {{"--window"}, "960x720"},
+      {{"-w", "--full-screen"}, "1280x1024"},
+      {{"-f", "-w"}, "960x720"},
+  };
+  for (const Case& c : cases) {
+    harness::Folder dir;
+    harness::CopyGameData(dir);
+    harness::Process game;
+    ASSERT_TRUE(game.Start({GLIMBOS_BINARY, dir.Path(), Display(), false, {}, c.arguments}));
+    std::string window = game.FindWindow();
+    ASSERT_FALSE(window.empty());
+    EXPECT_EQ(Geometry(game, window), c.size) << c.arguments.back();
+    game.Key(window, "Escape");
+    EXPECT_EQ(game.Wait(), 0);
+  }
 }
 
 TEST(NoDisplayTest, TheModeStaysText) {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/halt.h"
+#include "platform/posix/data_folders.h"
 
 namespace {
 
@@ -119,7 +120,9 @@ void RuntimeError(int errorNumber) {
 }
 
 bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& size) {
-  int handle = OpenForReading(name);
+  // A copy in the current folder wins, even one that cannot be read.
+  char found[256];
+  int handle = FindEntry(name, found) ? OpenForReading(name) : OpenInstalledData(name);
   if (handle < 0) return false;
   size = 0;
   while (size < capacity) {

@@ -1,0 +1,63 @@
+#include "shell/options.h"
+
+#include "base/command_line.h"
+#include "platform/display.h"
+#include "platform/folders.h"
+#include "platform/halt.h"
+
+namespace {
+
+enum Option { Window, FullScreen, UserFolder, Help, Version, OptionCount };
+const CommandOption Options[OptionCount] = {
+    {"window", 'w'}, {"full-screen", 'f'}, {"user-folder", 'u'}, {"help", 'h'}, {"version", 'V'},
+};
+
+constexpr char HelpText[] =
+    "Usage: glimbos [OPTION]...\n"
+    "GLIMBOS, a worm game for one or two players.\n"
+    "\n"
+    "  -w, --window        start in a window\n"
+    "  -f, --full-screen   start on the whole screen (the default)\n"
+    "  -u, --user-folder   start in your own folder, $XDG_DATA_HOME/glimbos\n"
+    "                        (~/.local/share/glimbos), made when missing,\n"
+    "                        instead of the current folder\n"
+    "  -h, --help          show this help and exit\n"
+    "  -V, --version       show the version and exit\n"
+    "\n"
+    "Keys:\n"
+    "  title menu    F1 one player, F2 two players, F3 game speed,\n"
+    "                F4 high scores, Esc quit\n"
+    "  selection     F1 TRACY, F2 BOBBY, F3 LOUIS, Esc back\n"
+    "  get ready     Space\n"
+    "  player one    arrow keys\n"
+    "  player two    w a s d\n"
+    "  in play       p pause and go on, Esc give up the game\n"
+    "  game speed    + faster, - slower, Enter done\n"
+    "  high scores   Enter or Esc\n"
+    "  any time      Alt+Enter full screen or window,\n"
+    "                PrintScreen saves the picture as GLIMBnnn.PNG\n"
+    "\n"
+    "Files:\n"
+    "  SPEED.DAT, TOP 10.DAT     the game speed and the high scores, in the\n"
+    "                            current folder; made when missing\n"
+    "  SPRITES.DAT, LEVELS.DAT   the pictures and the levels, looked for in\n"
+    "                            the current folder, then in ../share/glimbos\n"
+    "                            from the program's folder, then in glimbos/\n"
+    "                            in each folder of $XDG_DATA_DIRS (by default\n"
+    "                            /usr/local/share:/usr/share)\n";
+
+const ProgramOptions Game = {"glimbos", HelpText, Options, OptionCount, Help, Version};
+
+}  // namespace
+
+void ReadGameOptions(int argc, char** argv) {
+  CommandLine line = StartCommandLine(argc, argv);
+  bool fullScreen = StartFullScreen, userFolder = false;
+  for (int option, exitCode; (option = NextProgramOption(line, Game, exitCode)) != NoMoreOptions;) {
+    if (option == ProgramEnds) Halt(exitCode);
+    if (option == Window || option == FullScreen) fullScreen = option == FullScreen;  // the last one counts
+    if (option == UserFolder) userFolder = true;
+  }
+  if (userFolder) EnterPlayerFolder(Game.name);  // only once the whole line is known to be right
+  StartFullScreen = fullScreen;
+}

@@ -1,0 +1,134 @@
+// Where the game finds SPRITES.DAT and LEVELS.DAT: a copy in the current
+// folder first, then the installed one in <prefix>/share/glimbos of the
+// prefix it runs from, wherever that prefix was moved, then glimbos/ in
+// each folder of $XDG_DATA_DIRS. The two text files stay in the current
+// folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "shell/main_menu.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Title = "  GLIMBOS  V1.18  \n" + std::string(NoticeLine) + "\n\n";
+const std::string Created = "Looking for TOP 10.DAT... NOT found! Creating a new one.\n";
+const std::string Loaded = "Calculating Sprites...\nCalculating Levels...\nGraphics error: VGA or MCGA required.\n";
+const std::string NoSprites = "Calculating Sprites... File error: SPRITES.DAT\n";
+const std::string NoLevels = "Calculating Sprites...\nCalculating Levels... File error: LEVELS.DAT\n";
+const std::string ShortSprites = "Calculating Sprites...";
+
+std::string Built(const char* name) {
+  std::ifstream in(std::string(RUN_DIR) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+enum Kind { Whole, Short, AFolder };  // Short: one byte too few
+
+// One data file put somewhere: "." is the current folder, "prefix" the
+// installed data folder, anything else a folder of the test's own whose
+// glimbos/ subfolder gets the file.
+struct Put {
+  const char* place;
+  const char* name;
+  Kind kind;
+};
+
+struct LookupCase {
+  const char* what;
+  bool installed;        // the prefix keeps the data files it was installed with
+  std::vector<Put> put;
+  std::string dataDirs;  // XDG_DATA_DIRS; "@" stands for the test's folder
+  std::string outputEnd;
+  int exitCode;
+};
+
+// Installs the build into a prefix and moves the prefix elsewhere, so only
+// the program's own location can lead it to its data.
+std::string InstallMoved(const harness::Folder& top) {
+  std::string output;
+  EXPECT_TRUE(harness::RunCommand({CMAKE_COMMAND, "--install", BINARY_DIR, "--prefix", top.File("built")}, {},
+                                  &output, 60))
+      << output;
+  fs::rename(top.File("built"), top.File("moved"));
+  return top.File("moved");
+}
+
+void PutFile(const std::string& folder, const Put& put) {
+  fs::create_directories(folder);
+  std::string path = folder + "/" + put.name;
+  fs::remove_all(path);
+  if (put.kind == AFolder) {
+    fs::create_directory(path);
+    return;
+  }
+  bool sprites = put.name[0] == 'S' || put.name[0] == 's';
+  std::string bytes = Built(sprites ? "SPRITES.DAT" : "LEVELS.DAT");
+  // One byte less than the game reads of each.
+  if (put.kind == Short) bytes.resize(sprites ? 26078 : 12686);
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Replaced(std::string text, const std::string& with) {
+  for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, with);
+  return text;
+}
+
+TEST(DataLookup, CurrentFolderThenInstalledThenDataDirs) {
+  const std::vector<LookupCase> cases = {
+      {"installed in a prefix that was moved", true, {}, "/nonexistent", Loaded, 1},
+      {"the current folder's copy wins", true, {{".", "SPRITES.DAT", Short}}, "/nonexistent", ShortSprites, 100},
+      {"also under another case", true, {{".", "sprites.dat", Short}}, "/nonexistent", ShortSprites, 100},
+      {"even one that cannot be read", true, {{".", "SPRITES.DAT", AFolder}}, "/nonexistent", NoSprites, 1},
+      {"the installed copy before the data folders", true, {{"a", "SPRITES.DAT", Short}}, "@/a", Loaded, 1},
+      {"the data folders in order, each file on its own", false,
+       {{"a", "SPRITES.DAT", Whole}, {"b", "SPRITES.DAT", Short}, {"b", "LEVELS.DAT", Whole}}, "@/a:@/b", Loaded, 1},
+      {"empty and relative entries skipped", false,
+       {{"rel", "SPRITES.DAT", Short}, {"a", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}},
+       ":rel::./rel:@/nowhere:@/a:", Loaded, 1},
+      {"a folder in a data folder's way passed over", false,
+       {{"a", "SPRITES.DAT", AFolder}, {"b", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a:@/b", Loaded,
+       1},
+      {"a trailing slash", false, {{"a", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a/", Loaded, 1},
+      {"nothing anywhere", false, {}, "@/a:@/b", NoSprites, 1},
+      {"no levels anywhere", false, {{"a", "SPRITES.DAT", Whole}}, "@/a", NoLevels, 1},
+  };
+  for (const LookupCase& c : cases) {
+    harness::Folder top;
+    std::string prefix = InstallMoved(top);
+    std::string installed = prefix + "/share/glimbos";
+    if (!c.installed) {
+      fs::remove(installed + "/SPRITES.DAT");
+      fs::remove(installed + "/LEVELS.DAT");
+    }
+    fs::create_directory(top.File("here"));
+    for (const Put& put : c.put) {
+      std::string place = put.place;
+      PutFile(place == "." ? top.File("here") : top.File("here/" + place + "/glimbos"), put);
+    }
+    // The data folders are named from the test's folder, "rel" from the current one.
+    std::string dataDirs = Replaced(c.dataDirs, top.File("here"));
+
+    harness::Process game;
+    ASSERT_TRUE(game.Start({prefix + "/bin/glimbos", top.File("here"), "", false, {"XDG_DATA_DIRS=" + dataDirs}, {}}));
+    EXPECT_EQ(game.Wait(), c.exitCode) << c.what;
+    EXPECT_EQ(game.Output(), Title + Created + c.outputEnd) << c.what;
+    EXPECT_TRUE(fs::exists(top.File("here/top 10.dat"))) << c.what << ": the table is made in the current folder";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(installed)) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    const std::vector<std::string> data = {"LEVELS.DAT", "SPRITES.DAT"};
+    EXPECT_EQ(left, c.installed ? data : std::vector<std::string>()) << c.what << ": nothing written beside them";
+  }
+}
+
+}  // namespace
