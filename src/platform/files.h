@@ -25,14 +25,18 @@ struct TextFile {
   int handle = -1;
   bool writing = false;
   bool ended = false;       // byte 26 or the end of the file was met
+  bool inPlace = false;     // written over the old file itself, not beside it
+  bool emptied = false;     // the old content of a file written in place is gone
   int32_t bufferFill = 0;
   int32_t bufferPos = 0;
   uint8_t buffer[512] = {};
-  char target[256] = {};    // the name a written file takes when it is closed
-  char temporary[256] = {}; // its temporary name, empty while the file has none
+  int folder = -1;          // the folder a written file stands in (a link's target's)
+  char target[256] = {};    // its name there
+  char temporary[256] = {}; // the temporary beside it, empty while it has none
 };
 
-// Opens for reading. False when the file cannot be opened.
+// Opens for reading. False when the file cannot be opened or is not a
+// regular file (a FIFO, a device or a folder is refused without waiting).
 bool OpenTextRead(TextFile& file, const char* name);
 // Reads one line: up to its CR (an LF right after the CR belongs to the
 // line end), or to the end of the content (byte 26 or the end of the
@@ -40,13 +44,29 @@ bool OpenTextRead(TextFile& file, const char* name);
 ShortString ReadTextLine(TextFile& file);
 
 // Starts replacing the named file. False when it cannot be created (for
-// example read-only, or a folder in the way); the old file is untouched.
+// example read-only, a link that leads nowhere, or not a regular file);
+// the old file is untouched. A file reached through a link is replaced
+// where the link leads, the link stays; a new file gets the mode the umask
+// allows, a replaced one keeps its mode. Where the folder takes no
+// temporary but the file is writable, it is rewritten in place.
 bool CreateText(TextFile& file, const char* name);
 void WriteText(TextFile& file, const ShortString& text);
 void WriteTextLineEnd(TextFile& file);  // CR LF
 
-// Closes either kind; a written file then replaces the old one whole.
+// Closes either kind; a written file then replaces the old one whole
+// (or, in place, holds the new content), flushed to the disk.
 void CloseText(TextFile& file);
+
+// The lock every program that rewrites the game's text files takes, the
+// game and scorereset alike, so that a read of a file and the write that
+// follows from it are one step. It belongs to the folder that holds the
+// named file (a link's target's folder), so the rename that replaces the
+// file keeps it, and it leaves nothing in the folder. Waits for another
+// holder for a few seconds at most, then goes on without it, as it does
+// where a folder cannot be locked. One at a time: taking it again first
+// lets go of the one held. It goes with the program, however it ends.
+void LockTextFile(const char* name);
+void UnlockTextFile();
 
 // Removes the temporary of a file still being written, so that an
 // interrupted program leaves the old file as it was and nothing else.

@@ -9,13 +9,20 @@ const char* const DefaultHiScores[HiScoreLines] = {
     "LOUIS   00040000", "TRACY   00020000",
 };
 
+// Under the lock the game takes for its own rewrites, so a reset never
+// lands in the middle of one and a game never writes back a table it read
+// before the reset.
 bool WriteDefaultHiScores() {
   TextFile file;
-  if (!CreateText(file, HiScoreFileName)) return false;
-  for (const char* line : DefaultHiScores) {
-    WriteText(file, line);
-    WriteTextLineEnd(file);
+  LockTextFile(HiScoreFileName);
+  bool created = CreateText(file, HiScoreFileName);
+  if (created) {
+    for (const char* line : DefaultHiScores) {
+      WriteText(file, line);
+      WriteTextLineEnd(file);
+    }
+    CloseText(file);
   }
-  CloseText(file);
-  return true;
+  UnlockTextFile();
+  return created;
 }

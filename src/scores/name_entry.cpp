@@ -52,18 +52,59 @@ ShortString EnterHiScoreName(uint8_t player, int32_t score) {
   return name;
 }
 
+namespace {
+
+// Reads the ten rows of the open table and closes it.
+void ReadRows(TextFile& file, ShortString (&rows)[HiScoreLines]) {
+  for (ShortString& row : rows) row = HiScoreRow(ReadTextLine(file));
+  CloseText(file);
+}
+
+// The place test's rule on rows in hand: the first row from the top with
+// a lower score; an equal score does not displace.
+bool PlaceAmong(const ShortString (&rows)[HiScoreLines], int32_t score, uint8_t& place) {
+  for (uint8_t p = 1; p <= HiScoreLines; ++p) {
+    if (ScoreValue(rows[p - 1].Sub(HiScoreNameWidth, HiScoreDigits)) < score) {
+      place = p;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void InsertHiScore(uint8_t place, uint8_t player, int32_t score) {
   if (place < 1) place = 1;
   if (place > HiScoreLines) place = HiScoreLines;
-  // The table is read whole before the name is typed and written only
-  // afterwards, so it stays intact however long the player takes.
+  // Read before the name is typed, so a table that is not there stops the
+  // game before the screen shows; written only afterwards, so it stays
+  // intact however long the player takes.
   ShortString rows[HiScoreLines];
   TextFile file;
   OpenHiScores(file);
-  for (ShortString& row : rows) row = HiScoreRow(ReadTextLine(file));
-  CloseText(file);
+  ReadRows(file, rows);
 
   ShortString entry = EnterHiScoreName(player, score) + ScoreText(score);
+
+  // Meanwhile another game may have entered a score or scorereset put the
+  // default back: read again under the lock, and where the table changed,
+  // find the place in it as it stands now. A table that went away is
+  // written anew from what was read before.
+  LockTextFile(HiScoreFileName);
+  ShortString now[HiScoreLines];
+  if (OpenTextRead(file, HiScoreFileName)) {
+    ReadRows(file, now);
+    bool changed = false;
+    for (int p = 0; p < HiScoreLines; ++p) changed = changed || now[p] != rows[p];
+    if (changed) {
+      for (int p = 0; p < HiScoreLines; ++p) rows[p] = now[p];
+      if (!PlaceAmong(rows, score, place)) {
+        UnlockTextFile();
+        return;  // no longer good enough
+      }
+    }
+  }
 
   if (!CreateText(file, HiScoreFileName)) RuntimeError(AccessDenied);
   for (int p = 1; p <= HiScoreLines; ++p) {
@@ -77,4 +118,5 @@ void InsertHiScore(uint8_t place, uint8_t player, int32_t score) {
     WriteTextLineEnd(file);
   }
   CloseText(file);
+  UnlockTextFile();
 }

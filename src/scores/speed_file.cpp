@@ -26,7 +26,12 @@ int16_t ReadSpeed() {
 
 void WriteSpeed(int16_t speed) {
   TextFile file;
-  if (!CreateText(file, SpeedFileName)) StopWithFileError("SPEED.DAT");
+  LockTextFile(SpeedFileName);
+  if (!CreateText(file, SpeedFileName)) {
+    UnlockTextFile();
+    StopWithFileError("SPEED.DAT");
+  }
   WriteText(file, DecimalText(speed));
   CloseText(file);
+  UnlockTextFile();
 }

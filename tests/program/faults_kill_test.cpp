@@ -2,7 +2,7 @@
 // 200 times: the table is always the old one or the new one, whole, and
 // nothing is left beside it once the game has started again. The moments
 // come from inotify on the game's folder (the rewrite's temporary being
-// named, the table being renamed, each with a random delay after it) or
+// created, the table being renamed, each with a random delay after it) or
 // are random times after the keys. Four games run at once, each on a
 // display of its own.
 #include <gtest/gtest.h>
@@ -27,6 +27,12 @@ using faults::FaultTest;
 
 constexpr int Kills = 200;
 
+// The name starts with the prefix and ends with the suffix.
+bool Matches(const std::string& name, const std::string& prefix, const std::string& suffix) {
+  return name.size() >= prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 // The folder's events, read as they come.
 class Watch {
  public:
@@ -39,8 +45,9 @@ class Watch {
   Watch(const Watch&) = delete;
   Watch& operator=(const Watch&) = delete;
 
-  // Waits for an event with one of the masks on the name; false after the time.
-  bool WaitFor(uint32_t mask, const std::string& name, double seconds) {
+  // Waits for an event with one of the masks on a name that starts with
+  // the prefix and ends with the suffix; false after the time.
+  bool WaitFor(uint32_t mask, const std::string& prefix, const std::string& suffix, double seconds) {
     const double until = harness::Now() + seconds;
     while (harness::Now() < until) {
       alignas(inotify_event) char buffer[4096];
@@ -53,7 +60,7 @@ class Watch {
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
         const std::string eventName = event->len > 0 ? event->name : "";
-        if ((event->mask & mask) != 0 && eventName == name) return true;
+        if ((event->mask & mask) != 0 && Matches(eventName, prefix, suffix)) return true;
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
@@ -76,16 +83,17 @@ class KillDuringRewrite : public FaultTest {};
 struct Trigger {
   const char* what;
   uint32_t mask;  // 0: none, a random time instead
-  const char* name;
+  const char* prefix;
+  const char* suffix;
 };
 
-// The unnamed temporary is written and synced before it is named, which
-// the random times reach; the naming and the rename are a moment apart.
+// The temporary is created, then written and synced, then renamed over the
+// table, all within a moment after the name is taken.
 const Trigger Triggers[] = {
-    {"the temporary named", IN_CREATE, ".TOP 10.DAT.new"},
-    {"the table renamed", IN_MOVED_TO, "TOP 10.DAT"},
-    {"a time after the keys", 0, ""},
-    {"another time after the keys", 0, ""},
+    {"the temporary created", IN_CREATE, ".TOP 10.DAT.", ".new"},
+    {"the table renamed", IN_MOVED_TO, "TOP 10.DAT", ""},
+    {"a time after the keys", 0, "", ""},
+    {"another time after the keys", 0, "", ""},
 };
 
 struct Tally {
@@ -115,7 +123,7 @@ TEST_F(KillDuringRewrite, NeverLeavesAPartTableOrATemporary) {
       // the rewrite follows the half-second fanfare.
       game.Key(window, std::vector<std::string>{"F1", "Escape", "Return"});
       if (trigger.mask != 0) {
-        ASSERT_TRUE(watch.WaitFor(trigger.mask, trigger.name, 10)) << "the rewrite never came";
+        ASSERT_TRUE(watch.WaitFor(trigger.mask, trigger.prefix, trigger.suffix, 10)) << "the rewrite never came";
         SpinMicroseconds(static_cast<int>(random() % 400));
       } else {
         harness::Sleep(0.2 + (random() % 600) / 1000.0);
@@ -130,15 +138,17 @@ TEST_F(KillDuringRewrite, NeverLeavesAPartTableOrATemporary) {
       } else {
         ADD_FAILURE() << "the table is neither the old nor the new one:\n" << table;
       }
-      // Killed between naming the temporary and renaming it, the game leaves
-      // the temporary: always whole, and gone once the game looks at the
-      // table again at its next start.
+      // Killed between creating the temporary and renaming it, the game
+      // leaves the temporary, gone once the game looks at the table again
+      // at its next start.
       const std::vector<std::string> clean = faults::Names({"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"});
-      if (faults::DataNames(dir) != clean) {
+      std::vector<std::string> names = faults::DataNames(dir);
+      if (names != clean) {
         ++tally.leftovers;
-        EXPECT_EQ(faults::DataNames(dir),
-                  faults::Names({".TOP 10.DAT.new", "LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"}));
-        EXPECT_EQ(dir.Read(".TOP 10.DAT.new"), faults::AfterEmptyEntry) << "a temporary that is not whole";
+        ASSERT_EQ(names.size(), clean.size() + 1) << "more than one temporary";
+        EXPECT_TRUE(Matches(names.front(), ".TOP 10.DAT.", ".new")) << names.front();
+        names.erase(names.begin());
+        EXPECT_EQ(names, clean);
         harness::Process again;
         const std::string next = StartGame(setup, dir, again, display);
         again.Key(next, "Escape");
@@ -160,7 +170,7 @@ TEST_F(KillDuringRewrite, NeverLeavesAPartTableOrATemporary) {
     workers.emplace_back(killSome, i, display);
   }
   for (std::thread& worker : workers) worker.join();
-  std::printf("%d kills: %d left the old table, %d the new one, none anything else; %d left a whole temporary, "
+  std::printf("%d kills: %d left the old table, %d the new one, none anything else; %d left a temporary, "
               "removed at the next start\n",
               Kills, tally.oldTables.load(), tally.newTables.load(), tally.leftovers.load());
   RecordProperty("old_tables", tally.oldTables.load());

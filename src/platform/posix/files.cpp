@@ -2,13 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/halt.h"
 #include "platform/posix/data_folders.h"
@@ -17,9 +21,13 @@ namespace {
 
 constexpr uint8_t EndOfContent = 26;
 
-// The temporary of the text file being written, if it has a name yet.
-// Kept here as well as in the record so a signal handler can remove it.
+// The temporary of the text file being written and its folder. Kept here
+// as well as in the record so a signal handler can remove it.
+volatile int pendingFolder = -1;
 char pendingTemporary[256] = {};
+
+// The folder whose lock this program holds, -1 for none.
+int lockedFolder = -1;
 
 bool CopyName(char (&to)[256], const char* from) {
   size_t length = std::strlen(from);
@@ -51,69 +59,202 @@ bool FindEntry(const char* name, char (&found)[256]) {
 bool Readable(const struct stat& info, const char* path) {
   return (info.st_mode & 0444) != 0 && access(path, R_OK) == 0;
 }
-bool Writable(const struct stat& info, const char* path) {
-  return (info.st_mode & 0222) != 0 && access(path, W_OK) == 0;
+
+// Where a text file stands: its folder, held open, and its name there.
+// A symbolic link leads to its target in the target's own folder.
+struct Location {
+  int folder = -1;
+  char name[256] = {};
+  bool exists = false;
+  struct stat info = {};  // of the file itself when it exists
+};
+
+// False when the file cannot be placed: a link that leads nowhere (or in
+// a loop), or a folder that cannot be opened.
+bool Locate(const char* name, Location& at) {
+  at = Location();
+  char found[256];
+  char resolved[PATH_MAX];
+  const char* folderPath = ".";
+  if (!FindEntry(name, found)) {
+    if (!CopyName(at.name, name)) return false;
+  } else {
+    if (lstat(found, &at.info) != 0) return false;
+    if (S_ISLNK(at.info.st_mode)) {
+      if (realpath(found, resolved) == nullptr) return false;
+      char* slash = std::strrchr(resolved, '/');
+      if (slash == nullptr || !CopyName(at.name, slash + 1)) return false;
+      *slash = '\0';
+      folderPath = slash == resolved ? "/" : resolved;
+    } else {
+      CopyName(at.name, found);
+    }
+    at.exists = true;
+  }
+  at.folder = open(folderPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (at.folder < 0) return false;
+  if (at.exists && fstatat(at.folder, at.name, &at.info, AT_SYMLINK_NOFOLLOW) != 0) {
+    close(at.folder);
+    return false;
+  }
+  return true;
 }
 
-// Opens an existing regular file for reading; -1 when that is impossible.
-int OpenForReading(const char* name) {
-  char path[256];
-  if (!FindEntry(name, path)) return -1;
-  int handle = open(path, O_RDONLY | O_CLOEXEC);
+bool Writable(const Location& at) {
+  return (at.info.st_mode & 0222) != 0 && faccessat(at.folder, at.name, W_OK, 0) == 0;
+}
+
+bool SameFile(int one, int other) {
+  struct stat a, b;
+  return fstat(one, &a) == 0 && fstat(other, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A sticky folder (like /tmp) lets only the owner of a file or of the
+// folder rename over it.
+bool FolderLetsReplace(const Location& at) {
+  struct stat folder;
+  if (fstat(at.folder, &folder) != 0 || (folder.st_mode & S_ISVTX) == 0) return true;
+  uid_t me = geteuid();
+  return me == 0 || at.info.st_uid == me || folder.st_uid == me;
+}
+
+// Opens an existing regular file; -1 when that is impossible. Opened
+// without waiting, so a FIFO cannot hold the program up, and checked
+// before anything is read or written.
+int OpenRegular(int folder, const char* name, int flags) {
+  int handle = openat(folder, name, flags | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) return -1;
   struct stat info;
-  if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || !Readable(info, path)) {
+  int status = fcntl(handle, F_GETFL);
+  if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+      fcntl(handle, F_SETFL, status & ~O_NONBLOCK) != 0) {
     close(handle);
     return -1;
   }
   return handle;
 }
 
-void WriteAll(TextFile& file, const uint8_t* bytes, int32_t count) {
-  while (count > 0) {
-    ssize_t written = write(file.handle, bytes, static_cast<size_t>(count));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) RuntimeError(WriteFailed);
-    bytes += written;
-    count -= static_cast<int32_t>(written);
+int OpenForReading(const char* name) {
+  char path[256];
+  if (!FindEntry(name, path)) return -1;
+  int handle = OpenRegular(AT_FDCWD, path, O_RDONLY);  // through a link, if it is one
+  struct stat info;
+  if (handle >= 0 && (fstat(handle, &info) != 0 || !Readable(info, path))) {
+    close(handle);
+    return -1;
   }
+  return handle;
 }
 
-void Flush(TextFile& file) {
-  WriteAll(file, file.buffer, file.bufferFill);
-  file.bufferFill = 0;
-}
-
-// Gives the unnamed temporary a name beside its target, so it can be
-// renamed over it.
-bool NameTemporary(TextFile& file) {
-  char fdPath[64];
-  std::snprintf(fdPath, sizeof fdPath, "/proc/self/fd/%d", file.handle);
-  char name[256];
-  if (std::snprintf(name, sizeof name, ".%s.new", file.target) >= static_cast<int>(sizeof name))
-    return false;
-  unlink(name);  // left over from a program killed at this very point
-  if (linkat(AT_FDCWD, fdPath, AT_FDCWD, name, AT_SYMLINK_FOLLOW) != 0) return false;
-  CopyName(file.temporary, name);
-  CopyName(pendingTemporary, name);
+// Temporaries are named ".NAME.PID-N.new" beside the file they replace,
+// so that writers never share one; ".NAME.new" is an older program's.
+bool IsTemporaryOf(const char* entry, const char* name) {
+  size_t length = std::strlen(name);
+  if (entry[0] != '.' || std::strncmp(entry + 1, name, length) != 0) return false;
+  const char* rest = entry + 1 + length;
+  if (std::strcmp(rest, ".new") == 0) return true;
+  if (*rest++ != '.') return false;
+  const char* end = std::strstr(rest, ".new");
+  if (end == nullptr || end == rest || std::strcmp(end, ".new") != 0) return false;
+  for (const char* c = rest; c < end; ++c)
+    if ((*c < '0' || *c > '9') && *c != '-') return false;
   return true;
+}
+
+// A program killed while it wrote leaves its temporary beside the file;
+// the next look at the file takes it away. Only while nobody else holds
+// the lock, since every writer holds it while its temporary stands.
+void RemoveLeftovers(const Location& at) {
+  bool held = lockedFolder >= 0 && SameFile(lockedFolder, at.folder);
+  if (!held && flock(at.folder, LOCK_EX | LOCK_NB) != 0) return;
+  int listing = openat(at.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+  if (dir != nullptr) {
+    while (dirent* entry = readdir(dir)) {
+      if (IsTemporaryOf(entry->d_name, at.name) && std::strcmp(entry->d_name, pendingTemporary) != 0)
+        unlinkat(at.folder, entry->d_name, 0);
+    }
+    closedir(dir);
+  } else if (listing >= 0) {
+    close(listing);
+  }
+  if (!held) flock(at.folder, LOCK_UN);
+}
+
+void SetPending(int folder, const char* name) {
+  pendingTemporary[0] = '\0';
+  pendingFolder = folder;
+  CopyName(pendingTemporary, name);
 }
 
 void ForgetTemporary(TextFile& file) {
   file.temporary[0] = '\0';
   pendingTemporary[0] = '\0';
+  pendingFolder = -1;
+}
+
+// Creates a temporary of this program's own beside the target; -1 (errno
+// set) when the folder takes none.
+int CreateTemporary(TextFile& file, mode_t mode) {
+  static unsigned serial = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[256];
+    if (std::snprintf(name, sizeof name, ".%s.%ld-%u.new", file.target, static_cast<long>(getpid()), serial++) >=
+        static_cast<int>(sizeof name)) {
+      errno = ENAMETOOLONG;
+      return -1;
+    }
+    int handle = openat(file.folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (handle >= 0) {
+      CopyName(file.temporary, name);
+      SetPending(file.folder, name);
+      return handle;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
 }
 
 void Abandon(TextFile& file) {
-  if (file.temporary[0] != '\0') unlink(file.temporary);
+  if (file.temporary[0] != '\0') unlinkat(file.folder, file.temporary, 0);
   ForgetTemporary(file);
   close(file.handle);
+  if (file.folder >= 0) close(file.folder);
   file.handle = -1;
+  file.folder = -1;
+}
+
+// A write that fails takes its temporary with it.
+[[noreturn]] void WriteFailure(TextFile& file) {
+  Abandon(file);
+  RuntimeError(WriteFailed);
+}
+
+void WriteAll(TextFile& file, const uint8_t* bytes, int32_t count) {
+  while (count > 0) {
+    ssize_t written = write(file.handle, bytes, static_cast<size_t>(count));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) WriteFailure(file);
+    bytes += written;
+    count -= static_cast<int32_t>(written);
+  }
+}
+
+// A file written in place is emptied only when its first bytes go out, so
+// for a short file that is at the close, as late as can be.
+void Flush(TextFile& file) {
+  if (file.inPlace && !file.emptied) {
+    if (ftruncate(file.handle, 0) != 0) WriteFailure(file);
+    file.emptied = true;
+  }
+  WriteAll(file, file.buffer, file.bufferFill);
+  file.bufferFill = 0;
 }
 
 }  // namespace
 
 void RuntimeError(int errorNumber) {
+  UnlockTextFile();
   std::fflush(stdout);
   std::fprintf(stderr, "Runtime error %d\n", errorNumber);
   Halt(errorNumber);
@@ -139,23 +280,13 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
   return true;
 }
 
-namespace {
-
-// A program killed between naming the temporary and renaming it over its
-// target leaves the temporary, whole, beside the file; the next look at the
-// file takes it away.
-void RemoveLeftoverTemporary(const char* name) {
-  char found[256], leftover[256];
-  if (!FindEntry(name, found)) return;
-  if (std::snprintf(leftover, sizeof leftover, ".%s.new", found) >= static_cast<int>(sizeof leftover)) return;
-  if (std::strcmp(leftover, pendingTemporary) != 0) unlink(leftover);
-}
-
-}  // namespace
-
 bool OpenTextRead(TextFile& file, const char* name) {
   file = TextFile();
-  RemoveLeftoverTemporary(name);
+  Location at;
+  if (Locate(name, at)) {
+    if (at.exists) RemoveLeftovers(at);
+    close(at.folder);
+  }
   file.handle = OpenForReading(name);
   return file.handle >= 0;
 }
@@ -212,34 +343,39 @@ ShortString ReadTextLine(TextFile& file) {
 
 bool CreateText(TextFile& file, const char* name) {
   file = TextFile();
-  char existing[256];
-  const char* target = name;
-  if (FindEntry(name, existing)) {
-    struct stat info;
-    if (lstat(existing, &info) != 0) return false;
-    if (!S_ISREG(info.st_mode) || !Writable(info, existing)) return false;
-    target = existing;
+  Location at;
+  if (!Locate(name, at)) return false;
+  if ((at.exists && (!S_ISREG(at.info.st_mode) || !Writable(at))) || !CopyName(file.target, at.name)) {
+    close(at.folder);
+    return false;
   }
-  if (!CopyName(file.target, target)) return false;
+  file.folder = at.folder;
+  RemoveLeftovers(at);
 
-  mode_t mode = 0644;
-  struct stat old;
-  if (stat(file.target, &old) == 0) mode = old.st_mode & 07777;
-
-  // Written unnamed first, so a program stopped at any point leaves the
-  // old file whole and no half-written one beside it.
-  file.handle = open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  // Written beside the file and renamed over it, so a program stopped at
+  // any point leaves the old file whole. A replaced file keeps its mode; a
+  // new one gets what the umask leaves of 0666.
+  bool inPlace = at.exists && !FolderLetsReplace(at);
+  if (!inPlace) {
+    mode_t mode = at.exists ? (at.info.st_mode & 07777) : 0666;
+    file.handle = CreateTemporary(file, mode);
+    if (file.handle >= 0) {
+      if (at.exists) fchmod(file.handle, mode);
+    } else {
+      inPlace = at.exists && (errno == EACCES || errno == EPERM);
+    }
+  }
+  // A folder that takes no temporary (a shared install) with a file in it
+  // that may be written: the file itself is emptied and written.
+  if (inPlace) {
+    file.handle = OpenRegular(file.folder, file.target, O_WRONLY | O_NOFOLLOW);
+    file.inPlace = true;
+  }
   if (file.handle < 0) {
-    char named[256];
-    if (std::snprintf(named, sizeof named, ".%s.new", file.target) >= static_cast<int>(sizeof named))
-      return false;
-    unlink(named);
-    file.handle = open(named, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (file.handle < 0) return false;
-    CopyName(file.temporary, named);
-    CopyName(pendingTemporary, named);
+    close(file.folder);
+    file = TextFile();
+    return false;
   }
-  fchmod(file.handle, mode);
   file.writing = true;
   return true;
 }
@@ -262,23 +398,46 @@ void CloseText(TextFile& file) {
     return;
   }
   Flush(file);
-  if (fsync(file.handle) != 0 || (file.temporary[0] == '\0' && !NameTemporary(file)) ||
-      rename(file.temporary, file.target) != 0) {
-    Abandon(file);
-    RuntimeError(WriteFailed);
-  }
+  if (fsync(file.handle) != 0 ||
+      (!file.inPlace && renameat(file.folder, file.temporary, file.folder, file.target) != 0))
+    WriteFailure(file);
   ForgetTemporary(file);
   close(file.handle);
   file.handle = -1;
   // The rename itself reaches the disk with the folder.
-  int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
+  if (!file.inPlace) fsync(file.folder);
+  close(file.folder);
+  file.folder = -1;
+}
+
+void LockTextFile(const char* name) {
+  UnlockTextFile();
+  Location at;
+  if (!Locate(name, at)) return;
+  // Holders keep it only while they read and write a few hundred bytes,
+  // so a long wait means a stuck or hostile holder: then go on without.
+  constexpr long PauseNs = 2000000;
+  constexpr int Pauses = 5000;  // ten seconds
+  for (int pause = 0; pause <= Pauses; ++pause) {
+    if (flock(at.folder, LOCK_EX | LOCK_NB) == 0) {
+      lockedFolder = at.folder;
+      return;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) break;  // a folder that cannot be locked
+    struct timespec pauseFor = {0, PauseNs};
+    nanosleep(&pauseFor, nullptr);
   }
+  close(at.folder);
+}
+
+void UnlockTextFile() {
+  if (lockedFolder < 0) return;
+  close(lockedFolder);  // closing the folder lets go of its lock
+  lockedFolder = -1;
 }
 
 void DiscardUnfinishedWrites() {
-  if (pendingTemporary[0] != '\0') unlink(pendingTemporary);
+  if (pendingTemporary[0] != '\0' && pendingFolder >= 0) unlinkat(pendingFolder, pendingTemporary, 0);
   pendingTemporary[0] = '\0';
 }

@@ -130,7 +130,7 @@ TEST(Writing, ANewFileTakesTheNameAskedFor) {
   TextFile file;
   ASSERT_TRUE(CreateText(file, "speed.dat"));
   WriteText(file, "170");
-  EXPECT_EQ(dir.List(), "") << "nothing is visible before the close";
+  EXPECT_FALSE(dir.Exists("speed.dat")) << "the file appears only at the close, whole";
   CloseText(file);
   EXPECT_EQ(dir.List(), "speed.dat\n");
   EXPECT_EQ(dir.Read("speed.dat"), "170");
