@@ -25,6 +25,9 @@ TEST(LeftoverTemporary, GoesAtTheNextLookAtItsFile) {
       {"the speed file's own", "speed.dat", "speed.dat", ".speed.dat.new", true},
       {"another file's", "TOP 10.DAT", "top 10.dat", ".SPEED.DAT.new", false},
       {"one under another spelling", "TOP 10.DAT", "top 10.dat", ".top 10.dat.new", false},
+      {"a writer's own, named by its pid", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.4242-17.new", true},
+      {"a name of the user's", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.mine.new", false},
+      {"a copy of the user's", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.bak", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -44,6 +47,7 @@ TEST(LeftoverTemporary, GoesAtTheNextLookAtItsFile) {
 TEST(LeftoverTemporary, ALeftoverWithoutItsFileStaysUntilTheFileIsWritten) {
   support::WorkFolder dir;
   dir.Write(".top 10.dat.new", "NEW\r\n");
+  dir.Write(".top 10.dat.31-2.new", "NEW\r\n");
   TextFile file;
   EXPECT_FALSE(OpenTextRead(file, "top 10.dat"));
   ASSERT_TRUE(CreateText(file, "top 10.dat"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,59 @@ TEST(InsertHiScore, Failures) {
     EXPECT_NE(ExitCodeOf([] { InsertHiScore(1, 1, 500000); }), 0) << "a read-only table";
     EXPECT_EQ(dir.Read("TOP 10.DAT"), DefaultTable());
     EXPECT_EQ(dir.List(), "TOP 10.DAT\n");
+  }
+}
+
+// Another program rewrites the table while the name is typed (scorereset,
+// or another game entering its score): the entry goes into the table as it
+// stands when Enter is pressed, found at its place there.
+TEST(InsertHiScore, ATableChangedWhileTheNameIsTypedIsReadAgain) {
+  const std::vector<std::string> d = {"TRACY   00200000", "BOBBY   00180000", "LOUIS   00160000",
+                                      "TRACY   00140000", "BOBBY   00120000", "LOUIS   00100000",
+                                      "TRACY   00080000", "BOBBY   00060000", "LOUIS   00040000",
+                                      "TRACY   00020000"};
+  std::string low;
+  for (int p = 1; p <= 10; ++p) low += "LOW     0000000" + std::to_string(10 - p) + "\r\n";
+  const std::string sameScore = Lines({d[0], d[1], d[2], "OTHER   00150000", d[3], d[4], d[5], d[6], d[7], d[8]});
+  struct Case {
+    const char* what;
+    std::string before;
+    int32_t score;
+    const char* during;  // the table written while the name is typed; nullptr: deleted
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {"reset, and no longer good enough", low, 5000, "default", DefaultTable()},
+      {"reset, and still good enough", low, 150000, "default",
+       Lines({d[0], d[1], d[2], "ME      00150000", d[3], d[4], d[5], d[6], d[7], d[8]})},
+      {"another game's equal score landed first", DefaultTable(), 150000, "same score",
+       Lines({d[0], d[1], d[2], "OTHER   00150000", "ME      00150000", d[3], d[4], d[5], d[6], d[7]})},
+      {"deleted: written anew from what was read", DefaultTable(), 150000, nullptr,
+       Lines({d[0], d[1], d[2], "ME      00150000", d[3], d[4], d[5], d[6], d[7], d[8]})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    scripted::Reset();
+    support::WorkFolder dir;
+    dir.Write("top 10.dat", c.before);
+    uint8_t place = 0;
+    ASSERT_TRUE(HiScorePlace(c.score, place));
+    bool changed = false;
+    scripted::SetKeyFeeder([&] {
+      if (!changed) {
+        if (c.during == nullptr) {
+          std::remove((dir.Path() + "/top 10.dat").c_str());
+        } else {
+          dir.Write("top 10.dat", std::string(c.during) == "default" ? DefaultTable() : sameScore);
+        }
+        changed = true;
+      }
+      scripted::PushKeys("ME\r");
+    });
+    InsertHiScore(place, 1, c.score);
+    scripted::SetKeyFeeder(nullptr);
+    EXPECT_EQ(dir.Read("top 10.dat"), c.after);
+    EXPECT_EQ(dir.List(), "top 10.dat\n");
   }
 }
 
