@@ -11,6 +11,7 @@ std::string FaultTest::StartGame(const GameSetup& setup, const harness::Folder& 
   harness::CopyGameData(dir);
   dir.Write("TOP 10.DAT", setup.table);
   dir.Write("SPEED.DAT", setup.speed);
+  if (setup.prepare) setup.prepare(dir);
   const std::string on = display.empty() ? Display() : display;
   harness::Launch launch{GLIMBOS_BINARY, dir.Path(), on, setup.terminal, {}, {}};
   if (!setup.wrapper.empty()) launch = {"/bin/sh", dir.Path(), on, setup.terminal, {}, {"-c", setup.wrapper, GLIMBOS_BINARY}};

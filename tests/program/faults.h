@@ -2,6 +2,7 @@
 // What the fault tests on the real game share: starting it on a terminal
 // or on pipes (optionally through a wrapper that sets limits), the two
 // tables, and the checks that a way out left everything clean.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct GameSetup {
   // Wait for the title menu on a screenshot; a game that cannot write its
   // screenshots (a file-size limit) is only given time to get there.
   bool screenshots = true;
+  // Changes the folder after the files are written, before the game starts.
+  std::function<void(const harness::Folder&)> prepare = nullptr;
 };
 
 class FaultTest : public play::PlayTest {

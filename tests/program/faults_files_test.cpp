@@ -113,7 +113,11 @@ TEST_P(EntryFaults, DuringTheNameEntry) {
   if (c.exitCode == 0) {
     EXPECT_TRUE(WaitFor(window, {pictures::TableScreen(faults::AfterEmptyEntry)}, 10, true) ==
                 pictures::WithoutLetters(pictures::TableScreen(faults::AfterEmptyEntry)));
-    game_.Key(window, std::vector<std::string>{"Return", "Escape"});
+    // The table screen takes only the last key of a pause: Esc for the
+    // title waits until the title shows.
+    game_.Key(window, "Return");
+    EXPECT_TRUE(WaitFor(window, {pictures::TitleScreen()}) == pictures::TitleScreen());
+    game_.Key(window, "Escape");
   }
   EXPECT_EQ(game_.Wait(), c.exitCode);
   const std::string& output = game_.Output();
