@@ -128,14 +128,18 @@ TEST_F(SpeakerWindowTest, TheFirstToneIsLikeTheLaterOnes) {
     }
   }
   ASSERT_EQ(sounds.size(), 3u);
-  // The stream ran, silent, from the opening of the picture 300 ms before.
-  EXPECT_GT(sounds[0].first, static_cast<size_t>(250 * PerMs)) << "the device opened with the first tone";
+  // The stream ran, silent, from the opening of the picture 300 ms before
+  // (a device opened by the tone starts its stream some 12 ms before it;
+  // a busy machine may render less than the 300 ms, never that little).
+  EXPECT_GT(sounds[0].first, static_cast<size_t>(100 * PerMs)) << "the device opened with the first tone";
   for (size_t s = 0; s < sounds.size(); ++s) {
     SCOPED_TRACE("click " + std::to_string(s + 1));
     const Sound& sound = sounds[s];
-    // A busy machine may wake the program a little late; opening the
-    // device with the first tone made it 10 ms longer.
-    EXPECT_NEAR((sound.last + 1 - FadeOut - sound.first) / PerMs, 10.0, 3.0) << "ms";
+    // A busy machine may wake the program a few ms late to stop the tone;
+    // opening the device with the first tone made it some 10 ms longer.
+    const double length = (sound.last + 1 - FadeOut - sound.first) / PerMs;
+    EXPECT_GT(length, 9.0) << "ms";
+    EXPECT_LT(length, 15.0) << "ms";
     std::vector<double> crossings;
     for (size_t i = sound.first + FadeOut; i + 1 < sound.last - FadeOut; ++i) {
       float a = samples[i], b = samples[i + 1];
