@@ -1,16 +1,13 @@
 #include "engine/controls.h"
 
-#include "engine/screen_area.h"
+#include "engine/pause.h"
 #include "engine/worms.h"
-#include "gfx/sprites.h"
 #include "input/key_code.h"
 #include "platform/keyboard.h"
-#include "sound/effects.h"
 
 namespace {
 
 constexpr uint8_t KeyEscape = 27;
-constexpr uint8_t KeyPause = 'p';
 
 // Turns at a right angle only, at most once per step; a refused request
 // leaves the turn for a later key of the same step.
@@ -66,15 +63,3 @@ void Poll(KeySet keys) {
 void PollArrowKeys() { Poll(KeySet::Arrows); }
 void PollLetterKeys() { Poll(KeySet::Letters); }
 void PollDuoKeys() { Poll(KeySet::Both); }
-
-void PauseGame() {
-  PlayClick();
-  static ScreenArea under;  // kept out of the stack frame of the poll
-  SaveScreenArea(under, 115, 83, 33, 34);
-  DrawSprite("stop", 115, 83);
-  // Raw reads: the 0 of an extended key is dropped like any other byte.
-  while (ReadKey() != KeyPause) {
-  }
-  RestoreScreenArea(under);
-  PlayClick();
-}

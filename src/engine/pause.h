@@ -1,0 +1,8 @@
+#pragma once
+// The pause: the stop picture over the board until the pause key comes
+// again, then the screen under it is put back.
+#include <cstdint>
+
+constexpr uint8_t KeyPause = 'p';
+
+void PauseGame();
