@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/grid_files.h"
+#include "icons.h"
 #include "level_source.h"
 #include "output_file.h"
 #include "review_pictures.h"
@@ -14,12 +15,13 @@
 namespace {
 
 const char Usage[] =
-    "usage: mkdata --data DIR --out DIR [--sheet FILE.png] [--levels-picture FILE.png]\n"
+    "usage: mkdata --data DIR --out DIR [--sheet FILE.png] [--levels-picture FILE.png] [--icons DIR]\n"
     "  reads DIR/sprites/*.txt and DIR/levels.txt, writes SPRITES.DAT and LEVELS.DAT into --out;\n"
-    "  --sheet draws every sprite for review, --levels-picture every level\n";
+    "  --sheet draws every sprite for review, --levels-picture every level,\n"
+    "  --icons the desktop icon as DIR/NxN/apps/glimbos.png in six sizes\n";
 
 struct Arguments {
-  std::string data, out, sheet, levelsPicture;
+  std::string data, out, sheet, levelsPicture, icons;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
@@ -29,6 +31,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     if (std::strcmp(argv[i], "--out") == 0) target = &arguments.out;
     if (std::strcmp(argv[i], "--sheet") == 0) target = &arguments.sheet;
     if (std::strcmp(argv[i], "--levels-picture") == 0) target = &arguments.levelsPicture;
+    if (std::strcmp(argv[i], "--icons") == 0) target = &arguments.icons;
     if (target == nullptr || i + 1 == argc) return false;
     *target = argv[++i];
   }
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
   const bool written = WriteWholeFile(arguments.out + "/SPRITES.DAT", sheet) &&
                        WriteWholeFile(arguments.out + "/LEVELS.DAT", ComposeLevelsFile(levels)) &&
                        (arguments.sheet.empty() || WriteContactSheet(arguments.sheet, art)) &&
-                       (arguments.levelsPicture.empty() || WriteLevelsPicture(arguments.levelsPicture, art, levels));
+                       (arguments.levelsPicture.empty() || WriteLevelsPicture(arguments.levelsPicture, art, levels)) &&
+                       (arguments.icons.empty() || WriteIcons(arguments.icons, "glimbos", art));
   return written ? 0 : 1;
 }

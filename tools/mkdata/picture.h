@@ -7,6 +7,7 @@
 struct Picture {
   int width = 0, height = 0;
   std::vector<uint8_t> pixels;  // palette indices, row by row
+  int transparent = -1;         // the index that shows nothing, or -1 for none
 
   Picture(int w, int h, uint8_t fill) : width(w), height(h), pixels(static_cast<size_t>(w * h), fill) {}
   void Put(int x, int y, uint8_t colour) {

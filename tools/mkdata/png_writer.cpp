@@ -24,6 +24,11 @@ bool Encode(png_structp png, png_infop info, std::vector<uint8_t>& bytes, const 
   png_color colours[256];
   for (int i = 0; i < 256; ++i) colours[i] = {VgaPalette[i].red, VgaPalette[i].green, VgaPalette[i].blue};
   png_set_PLTE(png, info, colours, 256);
+  if (picture.transparent >= 0) {
+    png_byte alpha[256];
+    for (int i = 0; i < 256; ++i) alpha[i] = i == picture.transparent ? 0 : 255;
+    png_set_tRNS(png, info, alpha, picture.transparent + 1, nullptr);
+  }
   png_write_info(png, info);
   for (int y = 0; y < picture.height; ++y)
     png_write_row(png, const_cast<png_bytep>(&picture.pixels[static_cast<size_t>(picture.width * y)]));
