@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "harness.h"
-#include "shell/main_menu.h"
+#include "startup_report.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Title = "  GLIMBOS  V1.18  \n" + std::string(NoticeLine) + "\n\n";
-const std::string Created = "Looking for TOP 10.DAT... NOT found! Creating a new one.\n";
-const std::string Loaded = "Calculating Sprites...\nCalculating Levels...\nGraphics error: VGA or MCGA required.\n";
+using report::Created;
+using report::Title;
+const std::string Loaded = report::Loaded + report::NoGraphics;
 const std::string NoSprites = "Calculating Sprites... File error: SPRITES.DAT\n";
 const std::string NoLevels = "Calculating Sprites...\nCalculating Levels... File error: LEVELS.DAT\n";
 const std::string ShortSprites = "Calculating Sprites...";

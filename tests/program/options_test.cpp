@@ -13,19 +13,17 @@
 #include <vector>
 
 #include "harness.h"
-#include "shell/main_menu.h"
+#include "startup_report.h"
+#include "support/game_data.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string DefaultTable =
-    "TRACY   00200000\r\nBOBBY   00180000\r\nLOUIS   00160000\r\nTRACY   00140000\r\n"
-    "BOBBY   00120000\r\nLOUIS   00100000\r\nTRACY   00080000\r\nBOBBY   00060000\r\n"
-    "LOUIS   00040000\r\nTRACY   00020000\r\n";
-const std::string Title = "  GLIMBOS  V1.18  \n" + std::string(NoticeLine) + "\n\n";
-const std::string Loaded = "Calculating Sprites...\nCalculating Levels...\nGraphics error: VGA or MCGA required.\n";
-const std::string Created = "Looking for TOP 10.DAT... NOT found! Creating a new one.\n";
+const std::string DefaultTable = support::DefaultTable();
+using report::Created;
+using report::Title;
+const std::string Loaded = report::Loaded + report::NoGraphics;
 
 // Every file below a folder with its bytes, folders as "name/".
 std::map<std::string, std::string> Contents(const std::string& folder) {

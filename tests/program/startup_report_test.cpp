@@ -9,16 +9,17 @@
 #include "harness.h"
 #include "shell/main_menu.h"
 #include "startup_console.h"
+#include "startup_report.h"
 #include "support/game_data.h"
 
 namespace {
 
 const std::string DefaultTable = support::DefaultTable();
 
-const std::string Title = "  GLIMBOS  V1.18  \n" + std::string(NoticeLine) + "\n\n";
-const std::string Created = "Looking for TOP 10.DAT... NOT found! Creating a new one.\n";
-const std::string Loaded = "Calculating Sprites...\nCalculating Levels...\n";
-const std::string NoGraphics = "Graphics error: VGA or MCGA required.\n";
+using report::Created;
+using report::Loaded;
+using report::NoGraphics;
+using report::Title;
 
 struct Result {
   int exitCode;
