@@ -24,15 +24,15 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
 struct TextFile {
   int handle = -1;
   bool writing = false;
-  bool ended = false;       // byte 26 or the end of the file was met
-  bool inPlace = false;     // written over the old file itself, not beside it
-  bool emptied = false;     // the old content of a file written in place is gone
+  bool ended = false;    // byte 26 or the end of the file was met
+  bool inPlace = false;  // written over the old file itself, not beside it
+  bool emptied = false;  // the old content of a file written in place is gone
   int32_t bufferFill = 0;
   int32_t bufferPos = 0;
   uint8_t buffer[512] = {};
-  int folder = -1;          // the folder a written file stands in (a link's target's)
-  char target[256] = {};    // its name there
-  char temporary[256] = {}; // the temporary beside it, empty while it has none
+  int folder = -1;           // the folder a written file stands in (a link's target's)
+  char target[256] = {};     // its name there
+  char temporary[256] = {};  // the temporary beside it, empty while it has none
 };
 
 // Opens for reading. False when the file cannot be opened or is not a

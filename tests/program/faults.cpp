@@ -32,11 +32,12 @@ std::string FaultTest::StartGame(const GameSetup& setup, const harness::Folder& 
   return window;
 }
 
-bool FaultTest::WaitForNameEntry(const std::string& window, double seconds) {
+bool FaultTest::WaitForNameEntry(harness::Process& game, const std::string& window, double seconds) {
   const double until = harness::Now() + seconds;
   do {
-    const Picture shot = Shot(window);
-    if (shot.empty()) return false;
+    const harness::Png png = game.Screenshot(window);
+    if (png.width != 320 || png.height != 200) return false;
+    const Picture& shot = png.indices;
     // Black but for the four lines of colour 40 from y 60 and the name under them.
     bool others = false, lines = false;
     for (int y = 0; y < 200; ++y)

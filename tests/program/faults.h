@@ -42,7 +42,11 @@ class FaultTest : public play::PlayTest {
   std::string StartGame(const GameSetup& setup, const harness::Folder& dir, harness::Process& game,
                         const std::string& display = "");
   // Screenshots until the name-entry screen shows; false after the time.
-  bool WaitForNameEntry(const std::string& window, double seconds = 10);
+  bool WaitForNameEntry(const std::string& window, double seconds = 10) {
+    return WaitForNameEntry(game_, window, seconds);
+  }
+  // The same for another game of the caller's.
+  bool WaitForNameEntry(harness::Process& game, const std::string& window, double seconds = 10);
   // No window of the program left on the display.
   bool WindowGone();
 };

@@ -8,13 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "faults.h"
+#include "support/file_kinds.h"
 
 namespace {
 
@@ -38,14 +38,15 @@ Outcome RunIn(const harness::Folder& dir, const char* binary, const std::string&
 }
 
 // A private mount namespace in which /proc is unmounted; the host keeps its own.
-const std::string WithoutProc = "exec unshare --mount --propagation private sh -c 'umount -l /proc && exec \"$0\"' \"$0\"";
+const std::string WithoutProc =
+    "exec unshare --mount --propagation private sh -c 'umount -l /proc && exec \"$0\"' \"$0\"";
 // The unprivileged user nobody.
 const std::string AsNobody = "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\"";
 
 bool CanRunWithoutProc() {
-  return harness::RunCommand({"unshare", "--mount", "--propagation", "private", "sh", "-c",
-                              "umount -l /proc && test ! -e /proc/self"},
-                             {}, nullptr);
+  return harness::RunCommand(
+      {"unshare", "--mount", "--propagation", "private", "sh", "-c", "umount -l /proc && test ! -e /proc/self"}, {},
+      nullptr);
 }
 
 bool CanRunAsNobody() {
@@ -53,21 +54,9 @@ bool CanRunAsNobody() {
          harness::RunCommand({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "true"}, {}, nullptr);
 }
 
-bool IsLink(const std::string& path) {
-  struct stat info = {};
-  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
-bool IsFifo(const std::string& path) {
-  struct stat info = {};
-  return lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat info = {};
-  stat(path.c_str(), &info);
-  return info.st_mode & 07777;
-}
+using support::IsFifo;
+using support::IsLink;
+using support::ModeOf;
 
 enum class Kind { Fifo, Device, Folder };
 
@@ -189,11 +178,8 @@ const Where Places[] = {
        EXPECT_TRUE(IsLink(dir.File("TOP 10.DAT")) && IsLink(dir.File("SPEED.DAT"))) << "the links stay";
        EXPECT_EQ(faults::DataNames(dir),
                  faults::Names({"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT", "shared"}));
-       std::vector<std::string> shared;
-       for (const auto& entry : std::filesystem::directory_iterator(dir.File("shared")))
-         shared.push_back(entry.path().filename().string());
-       std::sort(shared.begin(), shared.end());
-       EXPECT_EQ(shared, faults::Names({"speed", "table"})) << "nothing beside the targets";
+       EXPECT_EQ(support::NamesIn(dir.File("shared")), faults::Names({"speed", "table"}))
+           << "nothing beside the targets";
      }},
 };
 

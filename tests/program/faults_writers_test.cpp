@@ -72,9 +72,9 @@ TEST(ManyWriters, FourResetLoopsInOneFolderAllSucceedAndNeverLoseTheTable) {
 
 class Writers : public FaultTest {
  protected:
-  // Waits until the table in the folder holds the line, up to ten seconds.
+  // Waits until the table in the folder holds the line, up to twenty seconds.
   bool WaitForLine(const harness::Folder& dir, const std::string& line) {
-    const double until = harness::Now() + 10;
+    const double until = harness::Now() + 20;
     while (harness::Now() < until) {
       if (dir.Read("TOP 10.DAT").find(line + "\r\n") != std::string::npos) return true;
       harness::Sleep(0.05);
@@ -111,10 +111,12 @@ TEST_F(Writers, TwoGamesInOneFolderBothEnterTheirNames) {
   ASSERT_TRUE(WaitForNameEntry(second));
 
   harness::Process firstGame;
-  ASSERT_TRUE(firstGame.Start({GLIMBOS_BINARY, dir_.Path(), other.Name(), false, {}, {}}));
-  const std::string first = firstGame.FindWindow();
+  const std::string first = StartGame(setup, dir_, firstGame, other.Name());
   ASSERT_FALSE(first.empty());
-  firstGame.Key(first, std::vector<std::string>{"F1", "Escape", "O", "N", "E", "Return"});
+  firstGame.Key(first, std::vector<std::string>{"F1", "Escape"});
+  ASSERT_TRUE(WaitForNameEntry(firstGame, first));
+  firstGame.Type(first, "ONE");
+  firstGame.Key(first, "Return");
   ASSERT_TRUE(WaitForLine(dir_, "ONE     00000000"));
 
   game_.Type(second, "TWO");

@@ -1,7 +1,6 @@
 // Replacing a text file where the folder holds more than plain files:
 // links, FIFOs and devices, the modes a new or replaced file gets, two
 // writers at once, and a folder that takes no temporary.
-#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -9,14 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "scripted.h"
+#include "support/file_kinds.h"
 #include "support/folder.h"
 
 namespace {
@@ -36,30 +34,9 @@ std::string FirstLine(const char* name) {
   return line.CStr();
 }
 
-mode_t ModeOf(const std::string& path) {
-  struct stat info = {};
-  stat(path.c_str(), &info);
-  return info.st_mode & 07777;
-}
-
-std::string NamesIn(const char* folder) {
-  std::vector<std::string> names;
-  if (DIR* dir = opendir(folder)) {
-    while (dirent* entry = readdir(dir))
-      if (entry->d_name[0] != '.' || (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0))
-        names.push_back(entry->d_name);
-    closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  std::string joined;
-  for (const auto& name : names) joined += (joined.empty() ? "" : " ") + name;
-  return joined;
-}
-
-bool IsLink(const std::string& path) {
-  struct stat info = {};
-  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
+using support::IsLink;
+using support::ModeOf;
+using support::NamesIn;
 
 struct LinkCase {
   const char* what;
@@ -94,7 +71,7 @@ TEST(Links, AFileReachedThroughALinkIsReplacedWhereTheLinkLeads) {
     EXPECT_EQ(ModeOf("shared/table"), 0640u) << "the target keeps its mode";
     EXPECT_EQ(FirstLine(c.asked), "new");
     EXPECT_EQ(dir.List(), std::string(c.link) + "\nelsewhere\nshared\n");
-    EXPECT_EQ(NamesIn("shared"), "again table") << "nothing left beside the target";
+    EXPECT_EQ(NamesIn("shared"), (std::vector<std::string>{"again", "table"})) << "nothing left beside the target";
   }
 }
 
