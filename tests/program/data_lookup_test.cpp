@@ -131,4 +131,38 @@ TEST(DataLookup, CurrentFolderThenInstalledThenDataDirs) {
   }
 }
 
+// Without /proc the program cannot tell where it lies, so it looks in the
+// share folder it was built for. Shown in a private mount namespace where
+// /proc is gone and that folder is, or is not, covered by the test's own.
+TEST(DataLookup, WithoutProcTheShareFolderItWasBuiltFor) {
+  const std::string share = BUILT_SHARE_FOLDER;
+  const char* const wrapper =
+      "exec unshare --mount --propagation private sh -c "
+      "'umount -l /proc && test ! -e /proc/self && { test -z \"$1\" || mount --bind \"$1\" \"$2\"; } && exec \"$0\"' "
+      "\"$0\" \"$1\" \"$2\"";
+  if (!fs::is_directory(share) || !harness::RunCommand({"sh", "-c", wrapper, "true", "", ""}, {}, nullptr))
+    GTEST_SKIP() << "no private mount namespace without /proc here, or no " << share;
+  struct Case {
+    const char* what;
+    bool covered;
+    std::string outputEnd;
+  };
+  const std::vector<Case> cases = {
+      {"the built-for folder holds the data", true, Loaded},
+      {"the moved prefix cannot be told, nor the built-for folder used", false, NoSprites},
+  };
+  for (const Case& c : cases) {
+    harness::Folder top;
+    std::string prefix = InstallMoved(top);
+    PutFile(top.File("share/glimbos"), {"", "SPRITES.DAT", Whole});
+    PutFile(top.File("share/glimbos"), {"", "LEVELS.DAT", Whole});
+    fs::create_directory(top.File("here"));
+    harness::Process game;
+    ASSERT_TRUE(game.Start({"/bin/sh", top.File("here"), "", false, {},
+                            {"-c", wrapper, prefix + "/bin/glimbos", c.covered ? top.File("share") : "", share}}));
+    EXPECT_EQ(game.Wait(), 1) << c.what;
+    EXPECT_EQ(game.Output(), Title + Created + c.outputEnd) << c.what << game.Errors();
+  }
+}
+
 }  // namespace
