@@ -32,7 +32,7 @@ std::string Built(const char* name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-enum Kind { Whole, Short, AFolder };  // Short: one byte too few
+enum Kind { Whole, Short, AFolder, AFifo };  // Short: one byte too few
 
 // One data file put somewhere: "." is the current folder, "prefix" the
 // installed data folder, anything else a folder of the test's own whose
@@ -71,6 +71,10 @@ void PutFile(const std::string& folder, const Put& put) {
     fs::create_directory(path);
     return;
   }
+  if (put.kind == AFifo) {
+    EXPECT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+    return;
+  }
   bool sprites = put.name[0] == 'S' || put.name[0] == 's';
   std::string bytes = Built(sprites ? "SPRITES.DAT" : "LEVELS.DAT");
   // One byte less than the game reads of each.
@@ -98,6 +102,8 @@ TEST(DataLookup, CurrentFolderThenInstalledThenDataDirs) {
       {"a folder in a data folder's way passed over", false,
        {{"a", "SPRITES.DAT", AFolder}, {"b", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a:@/b", Loaded,
        1},
+      {"a FIFO in a data folder's way passed over without waiting", false,
+       {{"a", "SPRITES.DAT", AFifo}, {"b", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a:@/b", Loaded, 1},
       {"a trailing slash", false, {{"a", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a/", Loaded, 1},
       {"nothing anywhere", false, {}, "@/a:@/b", NoSprites, 1},
       {"no levels anywhere", false, {{"a", "SPRITES.DAT", Whole}}, "@/a", NoLevels, 1},

@@ -20,15 +20,18 @@ constexpr char DefaultDataDirs[] = "/usr/local/share:/usr/share";
 using Path = char[PATH_MAX];
 
 // Opens <share>/glimbos/<name> (share given as its first length bytes) if
-// it is a regular file; -1 otherwise.
+// it is a regular file; -1 otherwise. Opened without waiting, so a FIFO
+// in the way cannot hold the start-up.
 int OpenIn(const char* share, size_t length, const char* name) {
   Path path;
   int wanted = std::snprintf(path, sizeof path, "%.*s/glimbos/%s", static_cast<int>(length), share, name);
   if (wanted < 0 || wanted >= static_cast<int>(sizeof path)) return -1;
-  int handle = open(path, O_RDONLY | O_CLOEXEC);
+  int handle = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) return -1;
   struct stat info;
-  if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+  int status = fcntl(handle, F_GETFL);
+  if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+      fcntl(handle, F_SETFL, status & ~O_NONBLOCK) != 0) {
     close(handle);
     return -1;
   }
