@@ -169,9 +169,12 @@ void RemoveLeftovers(const Location& at) {
   if (!held && flock(at.folder, LOCK_EX | LOCK_NB) != 0) return;
   int listing = openat(at.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+  // This program's own are still being written.
+  char own[sizeof at.name + 32];
+  std::snprintf(own, sizeof own, ".%s.%ld-", at.name, static_cast<long>(getpid()));
   if (dir != nullptr) {
     while (dirent* entry = readdir(dir)) {
-      if (IsTemporaryOf(entry->d_name, at.name) && std::strcmp(entry->d_name, pendingTemporary) != 0)
+      if (IsTemporaryOf(entry->d_name, at.name) && std::strncmp(entry->d_name, own, std::strlen(own)) != 0)
         unlinkat(at.folder, entry->d_name, 0);
     }
     closedir(dir);

@@ -161,18 +161,22 @@ TEST(Modes, ANewFileTakesTheUmaskAReplacedOneKeepsItsMode) {
   umask(previous);
 }
 
-TEST(Writers, TwoAtOnceBothFinishAndTheLaterCloseWins) {
+TEST(Writers, SeveralAtOnceAllFinishAndTheLastCloseWins) {
   support::WorkFolder dir;
   dir.Write("TOP 10.DAT", "old");
-  TextFile first, second;
+  TextFile first, second, third;
   ASSERT_TRUE(CreateText(first, "top 10.dat"));
   ASSERT_TRUE(CreateText(second, "top 10.dat"));
+  ASSERT_TRUE(CreateText(third, "top 10.dat"));
   WriteText(first, "first");
   WriteText(second, "second");
+  WriteText(third, "third");
   CloseText(second);
   EXPECT_EQ(dir.Read("TOP 10.DAT"), "second");
   CloseText(first);
   EXPECT_EQ(dir.Read("TOP 10.DAT"), "first");
+  CloseText(third);
+  EXPECT_EQ(dir.Read("TOP 10.DAT"), "third");
   EXPECT_EQ(dir.List(), "TOP 10.DAT\n");
 }
 
