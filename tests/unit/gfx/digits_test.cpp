@@ -5,6 +5,8 @@
 #include <string>
 
 #include "scripted.h"
+#include "support/pictures.h"
+#include "support/text_art.h"
 #include "surface.h"
 
 using gfxtest::Area;
@@ -84,6 +86,18 @@ TEST_F(DigitsTest, DigitsShowTheirSegments) {
     for (char& p : expected)
       if (p == '.') p = '?';  // unlit is colour 0, not left alone
     EXPECT_EQ(Area(1, 1, 5, 9, Ink), expected);
+  }
+}
+
+TEST_F(DigitsTest, EveryDigitIsDrawnAsItsArt) {
+  const char* texts[] = {"0123456789", "98765 43210", "00200000"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    gfxtest::FillSurface(Marker);
+    DrawDigits(7, 33, Ink, text);
+    support::Picture expected(ScreenBytes, Marker);
+    support::PaintDigits(expected, 7, 33, Ink, text);
+    EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
   }
 }
 

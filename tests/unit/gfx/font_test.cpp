@@ -6,6 +6,8 @@
 
 #include "gfx/glyph_table.h"
 #include "scripted.h"
+#include "support/pictures.h"
+#include "support/text_art.h"
 #include "surface.h"
 
 using gfxtest::Area;
@@ -125,6 +127,29 @@ TEST_F(FontTest, GlyphPicturesKeepTheirOrientation) {
     EXPECT_EQ(Area(21, 30, c.width, 7, Ink), c.picture);
     EXPECT_EQ(Area(20, 30, 1, 7, Ink), ". . . . . . .");  // the pen column itself stays clear
   }
+}
+
+TEST_F(FontTest, EveryGlyphIsDrawnAsItsArt) {
+  for (const support::GlyphArt& art : support::SmallFontArt()) {
+    SCOPED_TRACE(testing::Message() << "'" << art.character << "'");
+    gfxtest::FillSurface(Marker);
+    const std::string text(1, art.character);
+    DrawText(40, 60, Ink, text.c_str());
+    support::Picture expected(ScreenBytes, Marker);
+    support::PaintText(expected, 40, 60, Ink, text);
+    EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
+  }
+  // All of them in one text, with spaces: the pen moves as the art says.
+  std::string all;
+  for (const support::GlyphArt& art : support::SmallFontArt()) {
+    all += art.character;
+    if (all.size() % 7 == 0) all += ' ';
+  }
+  gfxtest::FillSurface(Marker);
+  DrawText(-3, 100, Ink, all.c_str());
+  support::Picture expected(ScreenBytes, Marker);
+  support::PaintText(expected, -3, 100, Ink, all);
+  EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
 }
 
 TEST_F(FontTest, LowerCaseDrawsTheSameAsCapitals) {

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "support/text_art.h"
+
 namespace {
 
 std::string Rows(const uint8_t* cells, int columns, int rows) {
   std::string picture;
   for (int r = 0; r < rows; ++r) {
     if (r > 0) picture += ' ';
-    for (int c = 0; c < columns; ++c) picture += cells[c + columns * r] ? 'X' : '.';
+    for (int c = 0; c < columns; ++c) picture += cells[c + columns * r] ? '#' : '.';
   }
   return picture;
 }
@@ -81,13 +83,27 @@ TEST(GlyphTableTest, DigitsAreMadeOfTheirSegments) {
   }
 }
 
-TEST(GlyphTableTest, TopTenLogoSpellsTopTen) {
-  EXPECT_EQ(Rows(TopTenLogo, TopTenLogoColumns, TopTenLogoRows),
-            "XXXXX.XXXX.XXXXX...XX.XXXX "
-            "..X...X..X..X..X....X.X..X "
-            "..X...X..X..XXXX....X.X..X "
-            "..X...X..X..X.......X.X..X "
-            "..X...XXXX..X.......X.XXXX");
+TEST(GlyphTableTest, EveryGlyphIsItsArt) {
+  EXPECT_EQ(SmallFontGlyphCount, static_cast<int>(support::SmallFontArt().size())) << "a glyph without art";
+  for (const support::GlyphArt& art : support::SmallFontArt()) {
+    SCOPED_TRACE(testing::Message() << "'" << art.character << "'");
+    const Glyph* glyph = FindGlyph(static_cast<uint8_t>(art.character));
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->width, art.Width());
+    EXPECT_EQ(glyph->height, art.Height());
+    EXPECT_EQ(glyph->top, art.top);
+    EXPECT_EQ(Rows(glyph->pixels, glyph->width, glyph->height), art.rows);
+  }
+}
+
+TEST(GlyphTableTest, EveryDigitIsItsArt) {
+  for (int digit = 0; digit < 10; ++digit)
+    EXPECT_EQ(Rows(DigitFont[digit], DigitWidth, DigitHeight), support::DigitArt[digit]) << digit;
+}
+
+TEST(GlyphTableTest, LogosAreTheirArt) {
+  EXPECT_EQ(Rows(TitleLogo, TitleLogoColumns, TitleLogoRows), support::TitleLogoArt);
+  EXPECT_EQ(Rows(TopTenLogo, TopTenLogoColumns, TopTenLogoRows), support::TopTenLogoArt);
 }
 
 TEST(GlyphTableTest, TitleLogoIsSevenLettersFlushWithOneColumnBetween) {
