@@ -13,6 +13,8 @@
 #include "gfx/sprites.h"
 #include "scripted.h"
 #include "support/folder.h"
+#include "support/screen_texts.h"
+#include "support/text_art.h"
 
 namespace {
 
@@ -84,12 +86,20 @@ TEST_F(MainMenuScreen, DrawsTheTiledBorderAndTheBlockTitle) {
   for (int r = 0; r <= 8; ++r)
     for (int c = 0; c <= 39; ++c) {
       int lc = c - 3, lr = r - 2;
-      bool inLogo = lc >= 0 && lc < TitleLogoColumns && lr >= 0 && lr < TitleLogoRows &&
-                    TitleLogo[lc + TitleLogoColumns * lr] != 0;
+      bool inLogo = lc >= 0 && lc < 34 && lr >= 0 && lr < 5 && support::ArtCell(support::TitleLogoArt, 34, lc, lr);
       for (int y = 8 * r; y < 8 * r + 8; ++y)
         for (int x = 8 * c; x < 8 * c + 8; ++x)
           ASSERT_EQ(scripted::PixelAt(x, y), inLogo ? letter : tile) << "cell " << c << ", " << r;
     }
+}
+
+TEST_F(MainMenuScreen, ShowsEveryLineOfItsTableAndNothingElse) {
+  scripted::PushKey(27);
+  MainMenu();
+  support::Picture expected(ScreenBytes, 0);
+  support::PaintFlatTitleBlock(expected);
+  support::Paint(expected, support::TitleMenuLines());
+  EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
 }
 
 TEST_F(MainMenuScreen, DrawsTheMenuLinesAtTheirPixels) {
