@@ -2,19 +2,17 @@
 
 #include <sstream>
 
-#include "gfx/glyph_table.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "harness.h"
+#include "reference_pictures.h"
 #include "levels/level_store.h"
 #include "platform/display.h"
-#include "scores/hiscore_view.h"
-#include "scores/speed_file.h"
 #include "scores/speed_menu.h"
 #include "scripted.h"
-#include "shell/main_menu.h"
 #include "support/game_data.h"
 #include "support/pictures.h"
+#include "support/text_art.h"
 
 namespace pictures {
 
@@ -33,32 +31,14 @@ Picture Drawn(const std::function<void()>& draw, const std::string& table) {
   return support::Snapshot();
 }
 
-Picture TitleScreen() {
-  return Drawn([] {
-    scripted::PushKey(27);
-    MainMenu();
-  });
-}
+Picture TitleScreen() { return reference::Load("title"); }
 
-Picture SpeedScreen(int16_t speed) {
-  return Drawn([speed] {
-    scripted::PushKey(27);
-    MainMenu();
-    scripted::PushKey(13);
-    SpeedMenu(speed);
-  });
-}
+Picture SpeedScreen(int16_t speed) { return reference::SpeedScreen(speed); }
 
-Picture TableScreen(const std::string& table) {
-  return WithoutLetters(Drawn(
-      [] {
-        scripted::PushKey(13);
-        ShowHiScores();
-      },
-      table));
-}
+Picture TableScreen(const std::string& table) { return reference::TableScreen(table); }
 
 Picture WithoutLetters(Picture picture) {
+  if (picture.size() != ScreenBytes) return picture;  // no picture came
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 320; ++x)
       if (InTopTenLetters(x, y)) picture[static_cast<size_t>(x + 320 * y)] = 0;
@@ -67,22 +47,21 @@ Picture WithoutLetters(Picture picture) {
 
 bool InTopTenLetters(int x, int y) {
   int c = x / 8 - 7, r = y / 8 - 2;
-  return c >= 0 && c < TopTenLogoColumns && r >= 0 && r < TopTenLogoRows && TopTenLogo[c + TopTenLogoColumns * r];
+  return x >= 0 && y >= 0 && c >= 0 && c < 26 && r >= 0 && r < 5 && support::ArtCell(support::TopTenLogoArt, 26, c, r);
 }
 
 bool LettersAreWallTiles(const Picture& shot, std::string* why) {
-  std::vector<Picture> tiles;
-  for (const char* name : support::WallTiles) tiles.push_back(Drawn([name] { DrawSprite(name, 0, 0); }));
-  for (int r = 0; r < TopTenLogoRows; ++r)
-    for (int c = 0; c < TopTenLogoColumns; ++c) {
-      if (!TopTenLogo[c + TopTenLogoColumns * r]) continue;
+  const std::vector<Picture> tiles = reference::WallTiles();
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 26; ++c) {
+      if (!support::ArtCell(support::TopTenLogoArt, 26, c, r)) continue;
       int left = (c + 7) * 8, top = (r + 2) * 8;
       bool matched = false;
       for (const Picture& tile : tiles) {
         bool same = true;
         for (int y = 0; y < 8 && same; ++y)
           for (int x = 0; x < 8 && same; ++x)
-            same = shot[static_cast<size_t>(left + x + 320 * (top + y))] == tile[static_cast<size_t>(x + 320 * y)];
+            same = shot[static_cast<size_t>(left + x + 320 * (top + y))] == tile[static_cast<size_t>(x + 8 * y)];
         matched |= same;
       }
       if (!matched) {

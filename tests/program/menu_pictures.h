@@ -1,7 +1,8 @@
 #pragma once
-// The screens the real game should show, drawn by the game's own drawing
-// code on the scripted surface from the built SPRITES.DAT, so a screenshot
-// of the real window can be held against them byte for byte.
+// The screens the real game should show, for holding screenshots of the
+// real window against byte for byte: the menus and the table from the
+// reviewed reference pictures, other pictures drawn by the game's own code
+// on the scripted surface from the built data files.
 #include <cstdint>
 #include <functional>
 #include <string>
