@@ -26,6 +26,7 @@
 #include "support/folder.h"
 #include "support/game_data.h"
 #include "support/pictures.h"
+#include "support/screen_texts.h"
 
 namespace fixture {
 
@@ -122,31 +123,23 @@ inline bool CellShows(const Picture& picture, Cell cell, const char* sprite) {
   return BoxIs(picture, {cell.column * 8, cell.row * 8, cell.column * 8 + 7, cell.row * 8 + 7}, SpriteColour(sprite));
 }
 
-// What a text drawn at (x, y) in the colour looks like on a black screen,
-// cut to the box; compared against the same box of a real picture.
-inline Picture TextImage(int16_t x, int16_t y, Colour colour, const ShortString& text, Box box) {
-  Picture saved = Snapshot();
-  ClearScreen(0);
-  DrawText(x, y, colour, text);
-  Picture cut;
-  for (int yy = box.y1; yy <= box.y2; ++yy)
-    for (int xx = box.x1; xx <= box.x2; ++xx) cut.push_back(Screen[xx + ScreenWidth * yy]);
-  std::copy(saved.begin(), saved.end(), Screen);
-  return cut;
+// What a text at (x, y) in the colour looks like on a black screen, painted
+// from the text art and cut to the box; held against the same box of a
+// real picture.
+inline Picture TextImage(int x, int y, Colour colour, const ShortString& text, Box box) {
+  Picture expected(ScreenBytes, 0);
+  support::PaintText(expected, x, y, colour, text.CStr());
+  return Cut(expected, box);
 }
 
 // The panel block at a top as it should read: every line, where it belongs.
 inline void ExpectPanel(const Picture& picture, int16_t top, Colour colour, const char* name,
                         const char* score, const char* lives) {
-  struct Line {
-    int16_t x, dy;
-    ShortString text;
-  };
-  const Line lines[] = {{275, 0, name}, {274, 20, "SCORE:"}, {266, 27, score}, {274, 40, "LIVES:"}, {284, 47, lives}};
-  for (const Line& line : lines) {
-    const Box box = {264, top + line.dy, 319, top + line.dy + 6};
-    EXPECT_EQ(Cut(picture, box), TextImage(line.x, static_cast<int16_t>(top + line.dy), colour, line.text, box))
-        << "panel line \"" << line.text.CStr() << "\" at top " << top;
+  for (const support::PlainLine& line : support::PanelLines(top, colour, name, score, lives)) {
+    const Box box = {264, line.y, 319, line.y + 6};
+    Picture expected(ScreenBytes, 0);
+    support::Paint(expected, line);
+    EXPECT_EQ(Cut(picture, box), Cut(expected, box)) << "panel line \"" << line.text << "\" at top " << top;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "../engine/play_fixture.h"
 #include "engine/game_speed.h"
 #include "shell/duo_game.h"
+#include "support/screen_texts.h"
 
 namespace {
 
@@ -54,15 +55,10 @@ class TwoPlayers : public ::testing::Test {
   int32_t scoreOne_ = -1, scoreTwo_ = -1;
 };
 
-fixture::Picture LabelImage(const char* text) {
-  const fixture::Box box = {84, 84, 170, 93};
-  const fixture::Picture saved = fixture::Snapshot();
-  ClearScreen(0);
-  DrawText(90, 85, 1, text);
-  DrawText(91, 85, 9, text);
-  const fixture::Picture cut = fixture::Cut(fixture::Snapshot(), box);
-  std::copy(saved.begin(), saved.end(), Screen);
-  return cut;
+fixture::Picture LabelImage(int player) {
+  fixture::Picture expected(ScreenBytes, 0);
+  support::Paint(expected, support::PlayerLabel(player));
+  return fixture::Cut(expected, {84, 84, 170, 93});
 }
 
 // Player one takes BOBBY; player two's F2 is then silent and changes
@@ -81,8 +77,8 @@ TEST_F(TwoPlayers, SelectionLabelsTheSeatAndRefusesATakenCharacter) {
   EXPECT_EQ(scoreTwo_, 0);
   ASSERT_EQ(shots.size(), 3u);
   const fixture::Box label = {84, 84, 170, 93};
-  EXPECT_EQ(fixture::Cut(shots[0], label), LabelImage("PLAYER ONE:"));
-  EXPECT_EQ(fixture::Cut(shots[1], label), LabelImage("PLAYER TWO:"));
+  EXPECT_EQ(fixture::Cut(shots[0], label), LabelImage(1));
+  EXPECT_EQ(fixture::Cut(shots[1], label), LabelImage(2));
   fixture::Box cross;
   ASSERT_TRUE(fixture::BoundsOf(shots[1], fixture::SpriteColour("cross"), cross));
   EXPECT_EQ(cross.y1, 113) << "player one's cross stays on BOBBY";

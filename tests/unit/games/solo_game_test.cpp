@@ -8,32 +8,23 @@
 #include "shell/character_choice.h"
 #include "shell/pass_speed.h"
 #include "shell/solo_game.h"
+#include "support/screen_texts.h"
 
 namespace {
 
-struct Line {
-  int16_t shadowX, faceX, y;
-  Colour shadow, face;
-  const char* text;
-};
-
-// The selection screen under the title block as it should look.
+// The selection screen under the title block as it should look, on the
+// flat sprite sheet: each portrait's first column shows its head's colour.
 fixture::Picture ExpectedChoices() {
-  const fixture::Picture saved = fixture::Snapshot();
-  ClearScreen(0);
-  const Line lines[] = {{91, 92, 100, 2, 10, "F1:   TRACY"},
-                        {90, 91, 115, 2, 10, "F2:   BOBBY"},
-                        {90, 91, 130, 2, 10, "F3:   LOUIS"},
-                        {84, 85, 145, 4, 12, "ESC:   MAIN MENU"}};
-  for (const Line& line : lines) {
-    DrawText(line.shadowX, line.y, line.shadow, line.text);
-    DrawText(line.faceX, line.y, line.face, line.text);
+  fixture::Picture expected(ScreenBytes, 0);
+  support::Paint(expected, support::SelectionLines());
+  const struct {
+    int y;
+    const char *portrait, *head;
+  } portraits[] = {{100, "mtracy", "tracydiru"}, {115, "mbobby", "bobbydiru"}, {130, "mlouis", "louisdiru"}};
+  for (const auto& p : portraits) {
+    support::PaintBox(expected, 150, p.y, 1, 8, fixture::SpriteColour(p.head));
+    support::PaintBox(expected, 151, p.y, 23, 8, fixture::SpriteColour(p.portrait));
   }
-  DrawSprite("mtracy", 150, 100);
-  DrawSprite("mbobby", 150, 115);
-  DrawSprite("mlouis", 150, 130);
-  const fixture::Picture expected = fixture::Snapshot();
-  std::copy(saved.begin(), saved.end(), Screen);
   return expected;
 }
 

@@ -16,6 +16,7 @@
 #include "gfx/sprites.h"
 #include "platform/timer.h"
 #include "scripted.h"
+#include "support/text_art.h"
 #include "support/folder.h"
 
 namespace {
@@ -72,15 +73,15 @@ TEST_F(HiScoreView, ShowsNamesAndScoresAsStored) {
   ShowHiScores();
   std::vector<uint8_t> shown = support::Snapshot();
 
-  ClearScreen(0);
-  DrawText(100, 83, 40, "TRACY");
-  DrawDigits(160, 81, 40, "00200000");
-  DrawText(100, 94, 40, "X");
-  DrawDigits(160, 103, 40, "12x45 78");
+  support::Picture expected(ScreenBytes, 0);
+  support::PaintText(expected, 100, 83, 40, "tracy");
+  support::PaintDigits(expected, 160, 81, 40, "00200000");
+  support::PaintText(expected, 100, 94, 40, "X");
+  support::PaintDigits(expected, 160, 103, 40, "12x45 78");
   // Apart from the letters, the screen is exactly the table.
   for (int y = 16; y <= 55; ++y)
     for (int x = 56; x <= 263; ++x) shown[x + 320 * y] = 0;
-  EXPECT_EQ(shown, support::Snapshot());
+  EXPECT_EQ(support::Differences(shown, expected), "");
 }
 
 TEST_F(HiScoreView, DrawsTheScoreDigitsAtTheirPixels) {

@@ -13,6 +13,7 @@
 #include "gfx/pixels.h"
 #include "scores/hiscore_file.h"
 #include "scripted.h"
+#include "support/screen_texts.h"
 #include "support/folder.h"
 
 namespace {
@@ -77,13 +78,9 @@ std::vector<uint8_t> ScreenAtKeyWait(const std::string& typed) {
 TEST(EnterHiScoreName, ShowsTheCongratulationAndTheNameInCapitals) {
   std::vector<uint8_t> shown = ScreenAtKeyWait("AbCdEfGhI\b");
 
-  ClearScreen(0);
-  DrawText(80, 60, 40, "PLAYER 2,");
-  DrawText(80, 70, 40, "YOUR SCORE WAS 01234567.");
-  DrawText(80, 80, 40, "NOW YOU ARE ONE OF THE TOP 10!");
-  DrawText(80, 90, 40, "ENTER YOUR NAME:");
-  DrawText(80, 100, 40, "ABCDEFG");
-  EXPECT_EQ(shown, support::Snapshot());
+  support::Picture expected(ScreenBytes, 0);
+  support::Paint(expected, support::NameEntryLines(2, "01234567", "ABCDEFG"));
+  EXPECT_EQ(support::Differences(shown, expected), "");
 }
 
 TEST(EnterHiScoreName, PlaysTheFanfareFirstAndLeavesABlackScreen) {

@@ -13,6 +13,7 @@
 #include "gfx/pixels.h"
 #include "platform/display.h"
 #include "scripted.h"
+#include "support/screen_texts.h"
 #include "support/folder.h"
 
 namespace {
@@ -121,6 +122,9 @@ TEST(SpeedMenu, StepsWithinTheLimitsAndClicksForPlusAndMinus) {
       {"minus twice", 170, "--", 168, 3},
       {"plus at the top clicks, changes nothing", 300, "+", 300, 2},
       {"minus at the bottom clicks, changes nothing", 0, "-", 0, 2},
+      {"plus reaches the top and stays there", 299, "++", 300, 3},
+      {"minus reaches the bottom and stays there", 1, "--", 0, 3},
+      {"300 pluses from the bottom", 0, std::string(300, '+'), 300, 301},
       {"300 minuses from the top", 300, std::string(300, '-'), 0, 301},
       {"one more at the bottom", 300, std::string(301, '-'), 0, 302},
       {"other keys are silent", 170, "x=_ 0\x1b", 170, 1},
@@ -154,18 +158,13 @@ TEST(SpeedMenu, DrawsBelowTheTitleAndShowsTheCurrentSpeed) {
   ExpectPixels({{67, 146, 4}, {68, 146, 12}, {72, 146, 12}}, "ENTER:");
   ExpectPixels({{92, 86, 2}, {93, 86, 10}, {95, 86, 10}, {91, 86, 0}}, "SPEED:");
 
-  // The number shows the last value only: what stands there is exactly one
-  // drawing of "SPEED: 005" on black.
-  std::vector<uint8_t> shown;
-  for (int y = 85; y <= 92; ++y)
-    for (int x = 90; x <= 150; ++x) shown.push_back(scripted::PixelAt(x, y));
-  FillBox(90, 85, 150, 92, 0);
-  DrawText(90, 85, 2, "SPEED: 005");
-  DrawText(91, 85, 10, "SPEED: 005");
-  std::vector<uint8_t> expected;
-  for (int y = 85; y <= 92; ++y)
-    for (int x = 90; x <= 150; ++x) expected.push_back(scripted::PixelAt(x, y));
-  EXPECT_EQ(shown, expected);
+  // Below the title block exactly the lines of the table, and of the speed
+  // only the last value.
+  support::Picture expected(ScreenBytes, 0);
+  support::PaintBox(expected, 0, 0, 320, 72, 77);
+  support::Paint(expected, support::SpeedLines());
+  support::Paint(expected, support::SpeedLine("005"));
+  EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
 }
 
 }  // namespace
