@@ -33,21 +33,12 @@ std::string FaultTest::StartGame(const GameSetup& setup, const harness::Folder& 
 }
 
 bool FaultTest::WaitForNameEntry(harness::Process& game, const std::string& window, double seconds) {
+  const std::vector<Picture> entry = play::NameEntry(1, {0});
   const double until = harness::Now() + seconds;
   do {
     const harness::Png png = game.Screenshot(window);
     if (png.width != 320 || png.height != 200) return false;
-    const Picture& shot = png.indices;
-    // Black but for the four lines of colour 40 from y 60 and the name under them.
-    bool others = false, lines = false;
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 320; ++x) {
-        const uint8_t colour = shot[static_cast<size_t>(x + 320 * y)];
-        if (colour == 0) continue;
-        if (colour != 40 || y < 60 || y > 110) others = true;
-        if (y >= 90 && y < 97) lines = true;
-      }
-    if (lines && !others) return true;
+    if (play::OneOf(png.indices, entry)) return true;
     harness::Sleep(0.1);
   } while (harness::Now() < until);
   return false;

@@ -41,7 +41,8 @@ class FaultTest : public play::PlayTest {
   // when one is given.
   std::string StartGame(const GameSetup& setup, const harness::Folder& dir, harness::Process& game,
                         const std::string& display = "");
-  // Screenshots until the name-entry screen shows; false after the time.
+  // Screenshots until player one's name entry for a score of 0 shows,
+  // with no name typed yet; false after the time.
   bool WaitForNameEntry(const std::string& window, double seconds = 10) {
     return WaitForNameEntry(game_, window, seconds);
   }

@@ -111,12 +111,11 @@ TEST_P(EntryFaults, DuringTheNameEntry) {
   Apply(dir_, "TOP 10.DAT", c.fault);
   game_.Key(window, "Return");
   if (c.exitCode == 0) {
-    EXPECT_TRUE(WaitFor(window, {pictures::TableScreen(faults::AfterEmptyEntry)}, 10, true) ==
-                pictures::WithoutLetters(pictures::TableScreen(faults::AfterEmptyEntry)));
+    Expect(window, {pictures::TableScreen(faults::AfterEmptyEntry)}, "the table", 10, true);
     // The table screen takes only the last key of a pause: Esc for the
     // title waits until the title shows.
     game_.Key(window, "Return");
-    EXPECT_TRUE(WaitFor(window, {pictures::TitleScreen()}) == pictures::TitleScreen());
+    Expect(window, {pictures::TitleScreen()}, "the title menu");
     game_.Key(window, "Escape");
   }
   EXPECT_EQ(game_.Wait(), c.exitCode);

@@ -75,10 +75,11 @@ TEST_F(PlayDuo, BothKeySetsAtOnceThenBothNamesInTheTable) {
   // Esc ends the game for both; both scores enter the table, player one's
   // first unless player two's is higher.
   game_.Key(window, std::vector<std::string>{"space", "Escape"});
-  harness::Sleep(1.5);
+  Expect(window, play::NameEntry(1, {0, 100}), "player one's name entry");
   game_.Type(window, "Ann");
+  Expect(window, play::NameEntry(1, {0, 100}, "ANN"), "player one's name typed");
   game_.Key(window, "Return");
-  harness::Sleep(1.0);
+  Expect(window, play::NameEntry(2, {0, 100}), "player two's name entry");
   game_.Type(window, "Bob");
   game_.Key(window, "Return");
   const std::string low = LowTable();

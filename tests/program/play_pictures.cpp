@@ -15,6 +15,7 @@
 #include "shell/main_menu.h"
 #include "shell/solo_game.h"
 #include "support/game_data.h"
+#include "support/screen_texts.h"
 
 namespace play {
 namespace {
@@ -61,6 +62,18 @@ std::vector<Picture> AttemptStarts(uint8_t level, Player first, const Player* se
       DrawSprite("getready", 80, 89);
     }));
   return starts;
+}
+
+std::vector<Picture> NameEntry(int player, const std::vector<int32_t>& scores, const std::string& name) {
+  std::vector<Picture> pictures;
+  for (int32_t score : scores) {
+    std::string digits = std::to_string(score);
+    digits.insert(0, 8 - digits.size(), '0');
+    Picture picture(ScreenBytes, 0);
+    support::Paint(picture, support::NameEntryLines(player, digits, name));
+    pictures.push_back(picture);
+  }
+  return pictures;
 }
 
 bool OneOf(const Picture& shot, const std::vector<Picture>& candidates) {

@@ -29,6 +29,10 @@ struct Player {
 // player that player sits in seat one; with two, second is player two.
 std::vector<Picture> AttemptStarts(uint8_t level, Player first, const Player* second = nullptr);
 
+// The name entry for a player, once for each score the player may have
+// ended with, showing the name typed so far (as the font shows it).
+std::vector<Picture> NameEntry(int player, const std::vector<int32_t>& scores, const std::string& name = "");
+
 // True when the shot is one of the pictures.
 bool OneOf(const Picture& shot, const std::vector<Picture>& candidates);
 
@@ -44,7 +48,8 @@ class PlayTest : public harness::XTest {
   // One screenshot; empty when none came.
   Picture Shot(const std::string& window);
   // Screenshots until one is among the pictures (the game may still be
-  // busy with the last key); the last one otherwise.
+  // busy with the last key) and gives it; the last one otherwise.
+  // maskLetters: compared, and given, without the TOP 10 letters.
   Picture WaitFor(const std::string& window, const std::vector<Picture>& pictures, double seconds = 10,
                   bool maskLetters = false);
   void Expect(const std::string& window, const std::vector<Picture>& pictures, const char* what,

@@ -116,13 +116,9 @@ TEST_F(ReferencePictures, SpeedScreenAtTheBottomLevelOneAndTheNameEntry) {
 
   // Giving up at once: 0 enters the table at place 1.
   game_.Key(window, std::vector<std::string>{"space", "Escape"});
-  Picture empty(ScreenBytes, 0);
-  support::Paint(empty, support::NameEntryLines(1, "00000000", ""));
-  Then(window, {empty}, "the name entry");
+  Then(window, play::NameEntry(1, {0}), "the name entry");
   game_.Type(window, "Ann");
-  Picture typed(ScreenBytes, 0);
-  support::Paint(typed, support::NameEntryLines(1, "00000000", "ANN"));
-  CheckScreen(window, "name_entry", {typed});
+  CheckScreen(window, "name_entry", play::NameEntry(1, {0}, "ANN"));
   game_.Key(window, "Return");
   Then(window, {reference::TableScreen("Ann     00000000\r\n" + support::EveryoneEnters())}, "the table", true);
   game_.Key(window, "Return");
