@@ -104,11 +104,12 @@ Picture TableScreen(const std::string& table) {
   support::PaintBox(picture, 0, 72, 320, 128, 0);
   std::istringstream lines(table);
   std::string line;
+  int lastWidth = -1;  // a name can not start with a byte without a glyph here
   for (int place = 1; place <= 10; ++place) {
     if (!std::getline(lines, line)) line.clear();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line.resize(16, ' ');
-    support::PaintText(picture, 100, 72 + 11 * place, 40, line.substr(0, 8));
+    support::PaintText(picture, 100, 72 + 11 * place, 40, line.substr(0, 8), &lastWidth);
     support::PaintDigits(picture, 160, 70 + 11 * place, 40, line.substr(8, 8));
   }
   return pictures::WithoutLetters(picture);

@@ -116,20 +116,23 @@ void Put(Picture& picture, int x, int y, Colour colour) {
 
 }  // namespace
 
-void PaintText(Picture& picture, int x, int y, Colour colour, const std::string& text) {
-  int pen = x;
+void PaintText(Picture& picture, int x, int y, Colour colour, const std::string& text, int* lastWidth) {
+  int pen = x, width = lastWidth ? *lastWidth : -1;
   for (char character : text) {
-    if (character == ' ') {
-      pen += 3;
-      continue;
-    }
     const GlyphArt* glyph = FindGlyphArt(character);
-    if (glyph == nullptr) throw std::invalid_argument("no glyph for a character of \"" + text + "\"");
-    for (int row = 0; row < glyph->Height(); ++row)
-      for (int column = 0; column < glyph->Width(); ++column)
-        if (glyph->Lit(column, row)) Put(picture, pen + 1 + column, y + glyph->top + row, colour);
-    pen += glyph->Width() + 1;
+    if (character == ' ') {
+      width = 2;
+    } else if (glyph != nullptr) {
+      for (int row = 0; row < glyph->Height(); ++row)
+        for (int column = 0; column < glyph->Width(); ++column)
+          if (glyph->Lit(column, row)) Put(picture, pen + 1 + column, y + glyph->top + row, colour);
+      width = glyph->Width();
+    } else if (width < 0) {
+      throw std::invalid_argument("no glyph for a character of \"" + text + "\"");
+    }
+    pen += width + 1;
   }
+  if (lastWidth) *lastWidth = width;
 }
 
 void PaintDigits(Picture& picture, int x, int y, Colour colour, const std::string& text) {

@@ -39,8 +39,11 @@ bool ArtCell(const char* art, int columns, int column, int row);
 // Paints a text into the picture as the small font draws it: each glyph
 // one column right of the pen and one column apart, a space advancing by
 // three, letters as capitals, only lit pixels written. A character without
-// a glyph is a mistake in the test: it throws.
-void PaintText(Picture& picture, int x, int y, Colour colour, const std::string& text);
+// a glyph draws nothing and moves the pen on by the advance of the last
+// glyph or space painted, which *lastWidth carries from one text to the
+// next; without it, or before any glyph or space, such a character is a
+// mistake in the test and throws.
+void PaintText(Picture& picture, int x, int y, Colour colour, const std::string& text, int* lastWidth = nullptr);
 // Paints digits as the large digits are drawn: a slot of six columns per
 // character, the digit's whole 5 x 9 cell in the colour and 0.
 void PaintDigits(Picture& picture, int x, int y, Colour colour, const std::string& text);
