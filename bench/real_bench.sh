@@ -26,3 +26,5 @@ echo "== beep sequences, disk audio, the device opened with the window =="
 "$build/real_beeps" 2> >(grep -v CRITICAL >&2)
 echo "== beep sequences, disk audio, no window: the first click opens the device =="
 env -u DISPLAY "$build/real_beeps" 2> >(grep -v CRITICAL >&2)
+echo "== what the picture costs on each drawing path, beside a bare SDL2 program (own Xvfb 1280x960) =="
+"$build/real_picture_cost" 10 "$build/run"

@@ -19,8 +19,7 @@ void SetVideoMode(uint8_t mode) {
   if (mode == GraphicsMode) {
     // Setting the mode clears the picture, as the BIOS does.
     std::memset(Screen, 0, sizeof Screen);
-    // A new window comes up black; an open one shows the cleared
-    // picture with the next frame.
+    // The cleared picture shows with the next frame.
     if (currentMode == GraphicsMode || OpenWindow()) {
       currentMode = GraphicsMode;
       OpenSpeaker();

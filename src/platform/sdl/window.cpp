@@ -162,10 +162,8 @@ bool OpenWindow() {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   MeasureFrameTime();
-  // Painted as it appears; the first frame of the game's own need not
-  // wait a frame time behind this.
-  Render();
-  view.lastPresent -= view.frameTime;
+  // Painted whole as soon as the game first blocks.
+  view.lastPresent = MonotonicNanoseconds() - view.frameTime;
   return true;
 }
 
