@@ -40,8 +40,8 @@
 #include <thread>
 #include <vector>
 
-#include "../fuzz/support/tables.h"
 #include "bench_clock.h"
+#include "support/game_data.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +49,7 @@ namespace {
 
 constexpr int ScreenW = 1280, ScreenH = 960;
 constexpr double ClockTicksPerSecond = 1193182.0 / 65536.0;  // the table's letters
-constexpr double StepsPerSecond = 1000.0 / 131.0;             // speed 170
+constexpr double StepsPerSecond = 1000.0 / 131.0;            // speed 170
 
 void SleepMs(double ms) {
   if (ms <= 0) return;
@@ -203,7 +203,8 @@ struct XScreen {
     if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count)) {
       for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable) found = children[i];
+        if (XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable)
+          found = children[i];
       }
       XFree(children);
     }
@@ -289,9 +290,7 @@ struct Figures {
 
 void Keys(const std::string& keys) { Run("xdotool key --clearmodifiers --delay 40 " + keys + " 2>/dev/null"); }
 
-void Focus() {
-  Run("xdotool search --onlyvisible --name . windowfocus --sync 2>/dev/null");
-}
+void Focus() { Run("xdotool search --onlyvisible --name . windowfocus --sync 2>/dev/null"); }
 
 // Steers the worm round a square in the middle of the first level, a side
 // a second; the space bar starts a new attempt after a crash.
@@ -341,8 +340,9 @@ Figures MeasureGame(XScreen& screen, const Program& game, const fs::path& folder
 Figures MeasureBare(XScreen& screen, const std::string& bare, const fs::path& folder, double seconds) {
   Figures figures;
   figures.label = "bare SDL2 program";
-  for (auto [picture, rate, cost] : {std::tuple<const char*, double, Cost*>{"table.raw", ClockTicksPerSecond, &figures.table},
-                                     {"play.raw", StepsPerSecond, &figures.play}}) {
+  for (auto [picture, rate, cost] :
+       {std::tuple<const char*, double, Cost*>{"table.raw", ClockTicksPerSecond, &figures.table},
+        {"play.raw", StepsPerSecond, &figures.play}}) {
     Program program{"", bare, "", {(folder / picture).string(), std::to_string(rate)}};
     pid_t pid = Launch(program, folder);
     SleepMs(1000);
@@ -410,7 +410,8 @@ void PrintRow(const Figures& f) {
 }
 
 void Goal(const char* what, double value, double limit, const char* unit) {
-  std::printf("  %-44s %9.2f %-4s (goal <= %g) %s\n", what, value, unit, limit, value >= 0 && value <= limit ? "met" : "MISSED");
+  std::printf("  %-44s %9.2f %-4s (goal <= %g) %s\n", what, value, unit, limit,
+              value >= 0 && value <= limit ? "met" : "MISSED");
 }
 
 }  // namespace
@@ -440,7 +441,7 @@ int main(int argc, char** argv) {
   const fs::path folder = mkdtemp(pattern);
   for (const char* name : {"SPRITES.DAT", "LEVELS.DAT"}) WriteWhole(folder / name, ReadWhole(data / name));
   WriteWhole(folder / "SPEED.DAT", "170");
-  WriteWhole(folder / "TOP 10.DAT", fuzzing::DefaultTable());
+  WriteWhole(folder / "TOP 10.DAT", support::DefaultTable());
 
   std::vector<uint8_t> title;
   if (!TakePictures(games[0], folder, title)) {
@@ -472,12 +473,13 @@ int main(int argc, char** argv) {
   }
 
   for (const Figures& f : all) {
-    std::printf("\n%s against the bare program: first frame %.2fx, table CPU %.2fx (per frame %.2fx), play CPU %.2fx "
-                "(per frame %.2fx), memory %.2fx\n",
-                f.label.c_str(), f.firstFrameMs / bareFigures.firstFrameMs, f.table.cpuPercent / bareFigures.table.cpuPercent,
-                f.table.PerFrameMs() / bareFigures.table.PerFrameMs(), f.play.cpuPercent / bareFigures.play.cpuPercent,
-                f.play.PerFrameMs() / bareFigures.play.PerFrameMs(),
-                static_cast<double>(f.peakKilobytes) / static_cast<double>(bareFigures.peakKilobytes));
+    std::printf(
+        "\n%s against the bare program: first frame %.2fx, table CPU %.2fx (per frame %.2fx), play CPU %.2fx "
+        "(per frame %.2fx), memory %.2fx\n",
+        f.label.c_str(), f.firstFrameMs / bareFigures.firstFrameMs, f.table.cpuPercent / bareFigures.table.cpuPercent,
+        f.table.PerFrameMs() / bareFigures.table.PerFrameMs(), f.play.cpuPercent / bareFigures.play.cpuPercent,
+        f.play.PerFrameMs() / bareFigures.play.PerFrameMs(),
+        static_cast<double>(f.peakKilobytes) / static_cast<double>(bareFigures.peakKilobytes));
   }
   const Figures& soft = all[0];
   std::printf("\ngoals without a GPU (the software path):\n");
@@ -488,7 +490,8 @@ int main(int argc, char** argv) {
   Goal("start to first frame against the bare program", soft.firstFrameMs / bareFigures.firstFrameMs, 1.1, "x");
   Goal("CPU per frame on the table against the bare program", soft.table.PerFrameMs() / bareFigures.table.PerFrameMs(),
        2, "x");
-  Goal("CPU per frame in play against the bare program", soft.play.PerFrameMs() / bareFigures.play.PerFrameMs(), 2, "x");
+  Goal("CPU per frame in play against the bare program", soft.play.PerFrameMs() / bareFigures.play.PerFrameMs(), 2,
+       "x");
   fs::remove_all(folder);
   return 0;
 }

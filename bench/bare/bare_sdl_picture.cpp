@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Rect desktop;
   SDL_GetDisplayBounds(0, &desktop);
-  SDL_Window* window = SDL_CreateWindow("bare", desktop.x, desktop.y, desktop.w, desktop.h,
-                                        SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window =
+      SDL_CreateWindow("bare", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   SDL_Texture* texture =
       renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 320, 200) : nullptr;
@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
 
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
-  SDL_Rect place = width * 3 > height * 4 ? SDL_Rect{0, 0, height * 4 / 3, height} : SDL_Rect{0, 0, width, width * 3 / 4};
+  SDL_Rect place =
+      width * 3 > height * 4 ? SDL_Rect{0, 0, height * 4 / 3, height} : SDL_Rect{0, 0, width, width * 3 / 4};
   place.x = (width - place.w) / 2;
   place.y = (height - place.h) / 2;
 

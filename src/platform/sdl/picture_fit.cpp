@@ -9,8 +9,7 @@ constexpr int AspectWidth = 4, AspectHeight = 3;
 // Nearest to the block's own share of the side, so no block is more than
 // one screen pixel wider than another.
 void Starts(int blocks, int side, int* start) {
-  for (int i = 0; i <= blocks; ++i)
-    start[i] = static_cast<int>((static_cast<int64_t>(i) * side + blocks / 2) / blocks);
+  for (int i = 0; i <= blocks; ++i) start[i] = static_cast<int>((static_cast<int64_t>(i) * side + blocks / 2) / blocks);
 }
 
 }  // namespace

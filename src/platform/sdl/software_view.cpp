@@ -97,7 +97,8 @@ int DrawChanges(SDL_Surface* surface, const uint8_t* screen, const uint8_t* prev
       continue;
     }
     const int top = y++;
-    for (int l = 0, r = 0; y < ScreenHeight && Changed(screen + y * ScreenWidth, previous + y * ScreenWidth, l, r); ++y) {
+    for (int l = 0, r = 0; y < ScreenHeight && Changed(screen + y * ScreenWidth, previous + y * ScreenWidth, l, r);
+         ++y) {
       if (l < left) left = l;
       if (r > right) right = r;
     }

@@ -109,8 +109,9 @@ bool StartVideo() {
 // renderer may replace the window with one of another visual, and only
 // the one that stays should ever show.
 bool TryWindow(Attempt attempt) {
-  SDL_Rect place = StartFullScreen ? DesktopBounds()
-                                   : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth, WindowHeight};
+  SDL_Rect place = StartFullScreen
+                       ? DesktopBounds()
+                       : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth, WindowHeight};
   view.window = SDL_CreateWindow("GLIMBOS", place.x, place.y, place.w, place.h,
                                  (StartFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_RESIZABLE |
                                      SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);

@@ -30,9 +30,9 @@ void ExpectEvenCut(const int* start, int blocks, int side, const std::string& wh
 }
 
 TEST(PictureFit, LargestCentredFourByThreeCutEvenly) {
-  const Size sizes[] = {{1280, 960}, {1280, 1024}, {960, 720}, {1920, 1080}, {1000, 700}, {700, 900}, {1111, 555},
-                        {7680, 4320}, {320, 240}, {321, 241}, {100, 75}, {1, 1}, {4, 3}, {3, 1000}, {1000, 3},
-                        {0, 0}, {0, 500}, {500, 0}};
+  const Size sizes[] = {{1280, 960}, {1280, 1024}, {960, 720}, {1920, 1080}, {1000, 700}, {700, 900},
+                        {1111, 555}, {7680, 4320}, {320, 240}, {321, 241},   {100, 75},   {1, 1},
+                        {4, 3},      {3, 1000},    {1000, 3},  {0, 0},       {0, 500},    {500, 0}};
   for (const Size& size : sizes) {
     const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
     PictureFit fit;
