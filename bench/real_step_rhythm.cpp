@@ -29,11 +29,11 @@
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
-#include "open_field.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/timer.h"
+#include "support/level_maps.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   int32_t size = 0;
   const bool sprites = LoadByteFile("SPRITES.DAT", probe, 1, size);
   if (sprites) LoadSprites();
-  OpenField(LevelMaps[0]);
+  support::OpenField(LevelMaps[0], 5, 6, 27, 18);  // like the first level
   SetGameSpeed(170);
   ResetExtraLifeSteps();
 

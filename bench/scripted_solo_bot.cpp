@@ -21,9 +21,9 @@
 #include "engine/worms.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
-#include "open_field.h"
 #include "platform/files.h"
 #include "scripted.h"
+#include "support/level_maps.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
   int32_t size = 0;
   const bool sprites = LoadByteFile("SPRITES.DAT", probe, 1, size);
   if (sprites) LoadSprites();
-  OpenField(LevelMaps[0]);
+  support::OpenField(LevelMaps[0], 5, 6, 27, 18);  // like the first level
   SetGameSpeed(301);  // a step delay of 0
   ResetExtraLifeSteps();
   scripted::SetKeyFeeder(Steer);

@@ -25,6 +25,7 @@
 #include "scripted.h"
 #include "support/folder.h"
 #include "support/game_data.h"
+#include "support/level_maps.h"
 #include "support/pictures.h"
 #include "support/screen_texts.h"
 
@@ -44,12 +45,7 @@ inline void SetLevel(uint8_t level, const std::vector<std::string>& rows) {
 
 // A ring of walls with nothing inside but the two start cells.
 inline void OpenLevel(uint8_t level, Cell one, Cell two) {
-  std::vector<std::string> rows(BoardRows, std::string(BoardColumns, '.'));
-  for (int c = 0; c < BoardColumns; ++c) rows[0][c] = rows[BoardRows - 1][c] = '#';
-  for (int r = 0; r < BoardRows; ++r) rows[r][0] = rows[r][BoardColumns - 1] = '#';
-  rows[one.row][one.column] = '1';
-  rows[two.row][two.column] = '2';
-  SetLevel(level, rows);
+  support::OpenField(LevelMaps[level - 1], one.column, one.row, two.column, two.row);
 }
 
 // Every level open, with its start cells in a row of its own (row level + 4),
