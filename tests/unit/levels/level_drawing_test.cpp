@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "../gfx/surface.h"
@@ -49,6 +50,9 @@ class LevelDrawingTest : public ::testing::Test {
     LoadSprites();
     gfxtest::FillSurface(Marker);
     std::fill(Board, Board + BoardCells, BoardItem);  // whatever play left
+    // The maps are program-wide: each test starts from empty ones, whatever
+    // an earlier test in this process set.
+    for (LevelMap& map : LevelMaps) std::fill(std::begin(map.cells), std::end(map.cells), CellEmpty);
   }
   support::WorkFolder dir;
 };
