@@ -76,7 +76,19 @@ Picture Load(const std::string& name) {
 void Check(const harness::Png& shot, const std::string& name, bool maskLetters) {
   ASSERT_TRUE(shot.indexed && shot.width == 320 && shot.height == 200) << "no screenshot for " << name;
   if (Redrawing()) {
-    EXPECT_TRUE(WritePng(PathOf(name), shot)) << "cannot write " << PathOf(name);
+    // The walls of a level and the TOP 10 letters take a tile at random;
+    // the references always show the first, so a redraw changes only what
+    // really changed.
+    harness::Png steady = shot;
+    const Picture tile = WallTiles().front();
+    for (int y = 0; y < 200 && !tile.empty(); ++y)
+      for (int x = 0; x < 320; ++x) {
+        // Level 1's walls are the ring of the board, x 0 to 263.
+        const bool ring = x < 264 && (x < 8 || x >= 256 || y < 8 || y >= 192);
+        if ((name == "level1" && ring) || (maskLetters && pictures::InTopTenLetters(x, y)))
+          steady.indices[static_cast<size_t>(x + 320 * y)] = tile[static_cast<size_t>(x % 8 + 8 * (y % 8))];
+      }
+    EXPECT_TRUE(WritePng(PathOf(name), steady)) << "cannot write " << PathOf(name);
     std::printf("redrew %s\n", PathOf(name).c_str());
     return;
   }
