@@ -14,7 +14,9 @@
 namespace reference {
 namespace {
 
-std::string PathOf(const std::string& name) { return std::string(SOURCE_DIR) + "/tests/program/reference/" + name + ".png"; }
+std::string PathOf(const std::string& name) {
+  return std::string(SOURCE_DIR) + "/tests/program/reference/" + name + ".png";
+}
 
 bool WritePng(const std::string& path, const harness::Png& png) {
   FILE* file = std::fopen(path.c_str(), "wb");
@@ -132,7 +134,8 @@ Picture SheetTile(int sheetX, int sheetY) {
   Picture tile;
   if (sheet.size() < 26079) return tile;
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) tile.push_back(static_cast<uint8_t>(sheet[static_cast<size_t>(sheetX + x + 249 * (sheetY + y))]));
+    for (int x = 0; x < 8; ++x)
+      tile.push_back(static_cast<uint8_t>(sheet[static_cast<size_t>(sheetX + x + 249 * (sheetY + y))]));
   return tile;
 }
 

@@ -48,7 +48,8 @@ class ReferencePictures : public play::PlayTest {
 
   // Waits for a screen on the way between the references; while
   // redrawing only gives the game a moment, the screens may have changed.
-  void Then(const std::string& window, const std::vector<Picture>& pictures, const char* what, bool maskLetters = false) {
+  void Then(const std::string& window, const std::vector<Picture>& pictures, const char* what,
+            bool maskLetters = false) {
     if (reference::Redrawing()) {
       Settled(window, {}, maskLetters);
       return;
@@ -141,10 +142,12 @@ TEST(ReferencePictureContents, TextsAndTilesStandWhereTheTablesSay) {
   ASSERT_FALSE(tile.empty() || letter.empty());
   for (int r = 0; r < 9; ++r)
     for (int c = 0; c < 40; ++c) {
-      const bool inLogo = c >= 3 && c < 37 && r >= 2 && r < 7 && support::ArtCell(support::TitleLogoArt, 34, c - 3, r - 2);
+      const bool inLogo =
+          c >= 3 && c < 37 && r >= 2 && r < 7 && support::ArtCell(support::TitleLogoArt, 34, c - 3, r - 2);
       for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-          block[static_cast<size_t>(8 * c + x + 320 * (8 * r + y))] = (inLogo ? letter : tile)[static_cast<size_t>(x + 8 * y)];
+          block[static_cast<size_t>(8 * c + x + 320 * (8 * r + y))] =
+              (inLogo ? letter : tile)[static_cast<size_t>(x + 8 * y)];
     }
   EXPECT_EQ(support::Cut(title, above), support::Cut(block, above)) << "title block of the title menu";
   EXPECT_EQ(support::Cut(speed, above), support::Cut(block, above)) << "title block above the speed screen";

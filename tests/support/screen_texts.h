@@ -94,7 +94,9 @@ inline void Paint(Picture& picture, const MenuLine& line) {
   PaintText(picture, line.shadowX, line.y, line.shadow, line.text);
   PaintText(picture, line.faceX, line.y, line.face, line.text);
 }
-inline void Paint(Picture& picture, const PlainLine& line) { PaintText(picture, line.x, line.y, line.colour, line.text); }
+inline void Paint(Picture& picture, const PlainLine& line) {
+  PaintText(picture, line.x, line.y, line.colour, line.text);
+}
 template <typename Line>
 void Paint(Picture& picture, const std::vector<Line>& lines) {
   for (const Line& line : lines) Paint(picture, line);
@@ -105,7 +107,8 @@ void Paint(Picture& picture, const std::vector<Line>& lines) {
 inline void PaintBox(Picture& picture, int x, int y, int width, int height, Colour colour) {
   for (int r = y; r < y + height; ++r)
     for (int c = x; c < x + width; ++c)
-      if (c >= 0 && c < ScreenWidth && r >= 0 && r < ScreenHeight) picture[static_cast<size_t>(c + ScreenWidth * r)] = colour;
+      if (c >= 0 && c < ScreenWidth && r >= 0 && r < ScreenHeight)
+        picture[static_cast<size_t>(c + ScreenWidth * r)] = colour;
 }
 
 // Rows 0 to 71: "wgr1" tiles, the title logo's cells in "wre2" from

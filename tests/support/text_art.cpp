@@ -111,7 +111,8 @@ bool ArtCell(const char* art, int columns, int column, int row) { return art[row
 namespace {
 
 void Put(Picture& picture, int x, int y, Colour colour) {
-  if (x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight) picture[static_cast<size_t>(x + ScreenWidth * y)] = colour;
+  if (x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight)
+    picture[static_cast<size_t>(x + ScreenWidth * y)] = colour;
 }
 
 }  // namespace
