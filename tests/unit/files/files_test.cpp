@@ -177,7 +177,14 @@ TEST(Writing, AFailedWriteStopsWithError101AndKeepsTheOldFile) {
   scripted::Reset();
   dir.Write("top 10.dat", "old table\r\n");
   signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limit = {64, 64};  // a disk that fills up after 64 bytes
+  // A disk that fills up after 64 bytes, for this test only: the limit
+  // stays with the process, and the tests after it write larger files.
+  struct Limit {
+    struct rlimit before;
+    Limit() { getrlimit(RLIMIT_FSIZE, &before); }
+    ~Limit() { setrlimit(RLIMIT_FSIZE, &before); }
+  } restored;
+  struct rlimit limit = {64, restored.before.rlim_max};
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 
   TextFile file;
