@@ -4,7 +4,6 @@
 
 #include "platform/console.h"
 #include "platform/posix/signals.h"
-#include "platform/sdl/speaker_device.h"
 #include "platform/sdl/window.h"
 
 uint8_t Screen[ScreenBytes];
@@ -19,11 +18,9 @@ void SetVideoMode(uint8_t mode) {
   if (mode == GraphicsMode) {
     // Setting the mode clears the picture, as the BIOS does.
     std::memset(Screen, 0, sizeof Screen);
-    // The cleared picture shows with the next frame.
-    if (currentMode == GraphicsMode || OpenWindow()) {
-      currentMode = GraphicsMode;
-      OpenSpeaker();
-    }
+    // The cleared picture shows with the next frame, and the speaker's
+    // device opens once the window's first frame is up.
+    if (currentMode == GraphicsMode || OpenWindow()) currentMode = GraphicsMode;
   } else if (mode == TextMode) {
     if (currentMode == GraphicsMode) {
       CloseWindow();

@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/posix/clock.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/sdl/speaker_device.h"
 #include "platform/sdl/views.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct View {
   bool videoStarted = false;
   bool fullScreen = true;
   bool needsRedraw = true;
+  bool firstFrameShown = false;
   int64_t lastPresent = 0;
   int64_t frameTime = 1'000'000'000 / 60;
   uint8_t shown[ScreenBytes] = {};
@@ -136,6 +138,8 @@ void Render() {
   }
   std::memcpy(view.shown, Screen, sizeof view.shown);
   view.needsRedraw = false;
+  if (!view.firstFrameShown) OpenSpeaker();
+  view.firstFrameShown = true;
 }
 
 bool FrameWaiting() { return view.needsRedraw || std::memcmp(view.shown, Screen, sizeof view.shown) != 0; }
@@ -159,6 +163,7 @@ bool OpenWindow() {
   }
   view.fullScreen = StartFullScreen;
   view.needsRedraw = true;
+  view.firstFrameShown = false;
   SDL_ShowWindow(view.window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
