@@ -9,12 +9,13 @@
 // frame, the peak resident memory and the most threads seen. Then the
 // ratios against the bare program, and the goals.
 //
-//   real_picture_cost [SECONDS] [DATA FOLDER] [LABEL=GLIMBOS ...]
+//   real_picture_cost [SECONDS] [DATA FOLDER] [LABEL=GLIMBOS[,RENDERER] ...]
 //
 // SECONDS (default 10) for each measurement; the data folder (default the
 // current one) holds SPRITES.DAT and LEVELS.DAT. Each LABEL=GLIMBOS adds
-// another build of the game, drawn as it chooses itself (for example the
-// one before the software path, to hold the accelerated path against).
+// another build of the game, drawn as it chooses itself or as RENDERER
+// says (for example the one before the software path, to hold the
+// accelerated path against).
 // Needs Xvfb and xdotool; the game is the glimbos beside this program.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -426,7 +427,13 @@ int main(int argc, char** argv) {
     std::string extra = argv[i];
     size_t equals = extra.find('=');
     if (equals == std::string::npos) continue;
-    games.push_back({extra.substr(0, equals), fs::absolute(extra.substr(equals + 1)).string(), "", {}});
+    std::string binary = extra.substr(equals + 1), renderer;
+    size_t comma = binary.find(',');
+    if (comma != std::string::npos) {
+      renderer = binary.substr(comma + 1);
+      binary.resize(comma);
+    }
+    games.push_back({extra.substr(0, equals), fs::absolute(binary).string(), renderer, {}});
   }
   const std::string bare = (here / "bare_sdl_picture").string();
   unsetenv("SDL_AUDIODRIVER");  // as a player has it
