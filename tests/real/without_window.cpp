@@ -9,5 +9,4 @@ void PumpEvents() {}
 void WaitForEvents(int) {}
 bool WindowOpen() { return true; }
 void PresentFrame() {}
-void PresentFrameIfDue() {}
 void PollSignals() {}
