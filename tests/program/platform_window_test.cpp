@@ -97,7 +97,7 @@ TEST_F(WindowTest, StartsFullScreenAndAltEnterTogglesAWindow) {
   EXPECT_EQ(probe.Output(), "ready\nkey 121\n");
 }
 
-TEST_F(WindowTest, DrawnInSoftwareWithoutAnyGlLibrary) {
+TEST_F(WindowTest, NoGlLibraryLoadedUnlessDrawnByARenderer) {
   harness::Folder dir;
   harness::Process probe;
   std::string window = probe::StartWindow(probe, dir, Display());
