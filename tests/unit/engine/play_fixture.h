@@ -96,9 +96,11 @@ inline void MoveItemTo(Cell cell) {
 using support::FirstSpriteColour;
 using support::SpriteColour;
 
-// Writes the flat sprite sheet into the folder (the current one) and loads it.
+// Writes the flat sprite sheet into the folder (the current one) and loads
+// it, not a sheet an earlier test of the program left kept.
 inline void LoadSpriteSheet(const support::Folder& dir) {
   dir.Write("SPRITES.DAT", support::FlatSpriteSheet());
+  ForgetGridFiles();
   LoadSprites();
 }
 

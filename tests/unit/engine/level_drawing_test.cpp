@@ -1,4 +1,4 @@
-
+// DrawLevel: the walls of a level drawn and the Board rebuilt from its map.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +7,12 @@
 #include <string>
 
 #include "../gfx/surface.h"
+#include "../levels/level_fixture.h"
 #include "engine/board.h"
 #include "engine/level_drawing.h"
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
-#include "level_fixture.h"
 #include "levels/level_store.h"
 #include "scripted.h"
 #include "support/folder.h"
