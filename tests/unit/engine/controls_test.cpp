@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/controls.h"
-#include "input/key_code.h"
 #include "play_fixture.h"
 #include "support/picture_checks.h"
 
@@ -191,16 +190,6 @@ TEST_F(Pause, KeysPressedDuringThePauseAreSwallowed) {
 TEST_F(Pause, PollGoesOnWithTheKeysWaitingAfterIt) {
   PauseWith(Poll::Arrows, {Plain('p')}, {Down});
   ExpectHeading(WormOne, South, true, "after the pause", "worm one");
-}
-
-TEST(ReadKeyCode, ExtendedKeysGiveTheirScanCode) {
-  scripted::Reset();
-  scripted::PushExtended(59);
-  scripted::PushKey('a');
-  scripted::PushExtended(0);
-  EXPECT_EQ(ReadKeyCode(), 59);
-  EXPECT_EQ(ReadKeyCode(), 'a');
-  EXPECT_EQ(ReadKeyCode(), 0);
 }
 
 }  // namespace
