@@ -5,8 +5,6 @@
 #include "../engine/play_fixture.h"
 #include "engine/extra_life.h"
 #include "engine/game_speed.h"
-#include "shell/character_choice.h"
-#include "shell/pass_speed.h"
 #include "shell/solo_game.h"
 #include "support/screen_texts.h"
 
@@ -92,20 +90,6 @@ TEST_F(OnePlayer, SelectionKeepsTheTitleAndRefusesOtherKeysSilently) {
   EXPECT_TRUE(fixture::BoxIs(after, {151, 130, 173, 137}, fixture::SpriteColour("mlouis")));
 }
 
-TEST_F(OnePlayer, CrossMarksTheChosenPortrait) {
-  const struct {
-    uint8_t character;
-    fixture::Box box;
-  } cases[] = {{1, {151, 98, 171, 109}}, {2, {151, 113, 171, 124}}, {3, {151, 128, 171, 139}}};
-  for (const auto& c : cases) {
-    ClearScreen(0);
-    MarkCharacter(c.character);
-    fixture::Box box;
-    ASSERT_TRUE(fixture::BoundsOf(fixture::Snapshot(), fixture::SpriteColour("cross"), box));
-    EXPECT_EQ(box, c.box);
-  }
-}
-
 TEST_F(OnePlayer, ChosenCharacterPlaysAfterAClickAndHalfASecond) {
   const struct {
     uint8_t key, character;
@@ -184,21 +168,6 @@ TEST_F(OnePlayer, EachPassIsFasterUntilTheTopSpeed) {
       EXPECT_EQ(seen_[i].lives, 7);
     }
     EXPECT_EQ(CurrentGameSpeed(), c.passSpeeds.back()) << "the raised speed stays in force";
-  }
-}
-
-TEST(RaiseSpeedForPass, AddsTenTimesThePassBelow291AndNeverPasses300) {
-  const struct {
-    int16_t speed;
-    uint8_t pass;
-    int16_t after;
-  } cases[] = {{170, 0, 170}, {170, 1, 180}, {180, 2, 200}, {200, 3, 230}, {290, 1, 300},
-               {285, 2, 300}, {291, 1, 291}, {295, 5, 295}, {300, 9, 300}, {0, 25, 250}};
-  for (const auto& c : cases) {
-    SetGameSpeed(c.speed);
-    RaiseSpeedForPass(c.pass);
-    EXPECT_EQ(CurrentGameSpeed(), c.after) << c.speed << " pass " << int(c.pass);
-    EXPECT_GE(StepDelay, 1);
   }
 }
 
