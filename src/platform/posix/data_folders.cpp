@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/posix/regular_file.h"
 
 #ifndef GLIMBOS_SHARE_FOLDER
 #define GLIMBOS_SHARE_FOLDER "/usr/local/share"
@@ -20,22 +21,13 @@ constexpr char DefaultDataDirs[] = "/usr/local/share:/usr/share";
 using Path = char[PATH_MAX];
 
 // Opens <share>/glimbos/<name> (share given as its first length bytes) if
-// it is a regular file; -1 otherwise. Opened without waiting, so a FIFO
-// in the way cannot hold the start-up.
+// it is a regular file; -1 otherwise. A FIFO in the way cannot hold the
+// start-up.
 int OpenIn(const char* share, size_t length, const char* name) {
   Path path;
   int wanted = std::snprintf(path, sizeof path, "%.*s/glimbos/%s", static_cast<int>(length), share, name);
   if (wanted < 0 || wanted >= static_cast<int>(sizeof path)) return -1;
-  int handle = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (handle < 0) return -1;
-  struct stat info;
-  int status = fcntl(handle, F_GETFL);
-  if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
-      fcntl(handle, F_SETFL, status & ~O_NONBLOCK) != 0) {
-    close(handle);
-    return -1;
-  }
-  return handle;
+  return OpenRegular(AT_FDCWD, path, O_RDONLY);
 }
 
 // <prefix>/share for the <prefix>/bin holding the running program, as the

@@ -16,6 +16,7 @@
 
 #include "platform/halt.h"
 #include "platform/posix/data_folders.h"
+#include "platform/posix/regular_file.h"
 
 namespace {
 
@@ -116,22 +117,6 @@ bool FolderLetsReplace(const Location& at) {
   if (fstat(at.folder, &folder) != 0 || (folder.st_mode & S_ISVTX) == 0) return true;
   uid_t me = geteuid();
   return me == 0 || at.info.st_uid == me || folder.st_uid == me;
-}
-
-// Opens an existing regular file; -1 when that is impossible. Opened
-// without waiting, so a FIFO cannot hold the program up, and checked
-// before anything is read or written.
-int OpenRegular(int folder, const char* name, int flags) {
-  int handle = openat(folder, name, flags | O_NONBLOCK | O_CLOEXEC);
-  if (handle < 0) return -1;
-  struct stat info;
-  int status = fcntl(handle, F_GETFL);
-  if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
-      fcntl(handle, F_SETFL, status & ~O_NONBLOCK) != 0) {
-    close(handle);
-    return -1;
-  }
-  return handle;
 }
 
 int OpenForReading(const char* name) {
