@@ -38,24 +38,13 @@
 #include <vector>
 
 #include "bench_clock.h"
+#include "support/file_bytes.h"
 #include "support/game_data.h"
 #include "support/wait_status.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void WriteWhole(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 long Kilobytes(pid_t pid, const char* field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -237,12 +226,13 @@ int main(int argc, char** argv) {
   }
   char pattern[] = "/tmp/glimbos-flood-XXXXXX";
   const fs::path folder = mkdtemp(pattern);
-  for (const char* name : {"SPRITES.DAT", "LEVELS.DAT"}) WriteWhole(folder / name, ReadWhole(data / name));
-  WriteWhole(folder / "SPEED.DAT", "170");
+  for (const char* name : {"SPRITES.DAT", "LEVELS.DAT"})
+    support::WriteBytes(folder / name, support::ReadBytes(data / name));
+  support::WriteBytes(folder / "SPEED.DAT", "170");
   int failures = 0;
 
   // --- in play ---
-  WriteWhole(folder / "TOP 10.DAT", support::DefaultTable());
+  support::WriteBytes(folder / "TOP 10.DAT", support::DefaultTable());
   {
     Game game;
     if (!game.Start(binary, folder)) {
@@ -278,7 +268,7 @@ int main(int argc, char** argv) {
 
   // --- in the name entry ---
   const std::string everyoneEnters = support::EveryoneEnters();
-  WriteWhole(folder / "TOP 10.DAT", everyoneEnters);
+  support::WriteBytes(folder / "TOP 10.DAT", everyoneEnters);
   {
     Game game;
     if (!game.Start(binary, folder)) return 1;
@@ -302,10 +292,10 @@ int main(int argc, char** argv) {
     game.Keys("Return");
     double rewritten = -1;
     while (NowMs() - enter < 10000 && rewritten < 0) {
-      if (ReadWhole(folder / "TOP 10.DAT") != everyoneEnters) rewritten = NowMs() - enter;
+      if (support::ReadBytes(folder / "TOP 10.DAT") != everyoneEnters) rewritten = NowMs() - enter;
       SleepMs(5);
     }
-    const std::string table = ReadWhole(folder / "TOP 10.DAT");
+    const std::string table = support::ReadBytes(folder / "TOP 10.DAT");
     std::printf("in the name entry: %ld keys in %.1f s (%.0f a second)\n", flood.sent.load(),
                 (floodTo - floodFrom) / 1000, flood.sent.load() * 1000.0 / (floodTo - floodFrom));
     std::printf("  Enter after the flood: table rewritten %.0f ms later, first line \"%s\"\n", rewritten,

@@ -36,12 +36,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench_clock.h"
+#include "support/file_bytes.h"
 #include "support/game_data.h"
 
 namespace fs = std::filesystem;
@@ -56,18 +56,6 @@ void SleepMs(double ms) {
   if (ms <= 0) return;
   timespec span{static_cast<time_t>(ms / 1000), static_cast<long>(std::fmod(ms, 1000.0) * 1e6)};
   nanosleep(&span, nullptr);
-}
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void WriteWhole(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
 }
 
 void Run(const std::string& command) {
@@ -397,9 +385,9 @@ bool TakePictures(const Program& game, const fs::path& folder, std::vector<uint8
   if (!LoadPicture(folder / "GLIMB000.PNG", title) || !LoadPicture(folder / "GLIMB001.PNG", table) ||
       !LoadPicture(folder / "GLIMB002.PNG", play))
     return false;
-  WriteWhole(folder / "title.raw", std::string(title.begin(), title.end()));
-  WriteWhole(folder / "table.raw", std::string(table.begin(), table.end()));
-  WriteWhole(folder / "play.raw", std::string(play.begin(), play.end()));
+  support::WriteBytes(folder / "title.raw", std::string(title.begin(), title.end()));
+  support::WriteBytes(folder / "table.raw", std::string(table.begin(), table.end()));
+  support::WriteBytes(folder / "play.raw", std::string(play.begin(), play.end()));
   for (const char* name : {"GLIMB000.PNG", "GLIMB001.PNG", "GLIMB002.PNG"}) fs::remove(folder / name);
   return true;
 }
@@ -446,9 +434,10 @@ int main(int argc, char** argv) {
   }
   char pattern[] = "/tmp/glimbos-picture-XXXXXX";
   const fs::path folder = mkdtemp(pattern);
-  for (const char* name : {"SPRITES.DAT", "LEVELS.DAT"}) WriteWhole(folder / name, ReadWhole(data / name));
-  WriteWhole(folder / "SPEED.DAT", "170");
-  WriteWhole(folder / "TOP 10.DAT", support::DefaultTable());
+  for (const char* name : {"SPRITES.DAT", "LEVELS.DAT"})
+    support::WriteBytes(folder / name, support::ReadBytes(data / name));
+  support::WriteBytes(folder / "SPEED.DAT", "170");
+  support::WriteBytes(folder / "TOP 10.DAT", support::DefaultTable());
 
   std::vector<uint8_t> title;
   if (!TakePictures(games[0], folder, title)) {

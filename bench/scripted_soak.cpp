@@ -24,7 +24,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "engine/board.h"
@@ -36,6 +35,7 @@
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "levels/start_cells.h"
+#include "support/file_bytes.h"
 #include "support/folder.h"
 #include "support/fresh_state.h"
 #include "support/screens.h"
@@ -381,19 +381,13 @@ std::string LowerCaseListing() {
   return listing;
 }
 
-std::string ReadWhole(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const long wanted = argc > 1 ? std::atol(argv[1]) : 10000;
   const std::string data = argc > 2 ? argv[2] : ".";
-  const std::string sprites = ReadWhole(data + "/SPRITES.DAT"), levels = ReadWhole(data + "/LEVELS.DAT");
+  const std::string sprites = support::ReadBytes(data + "/SPRITES.DAT"),
+                    levels = support::ReadBytes(data + "/LEVELS.DAT");
   if (sprites.empty() || levels.empty()) {
     std::fprintf(stderr, "scripted_soak: no SPRITES.DAT and LEVELS.DAT in %s\n", data.c_str());
     return 2;
@@ -412,7 +406,7 @@ int main(int argc, char** argv) {
       std::remove(Spelling("SPEED.DAT").c_str());
     else
       folder.Write(Spelling("SPEED.DAT"), std::to_string(bot.Below(301)));
-    const std::string tableBefore = ReadWhole(Spelling("TOP 10.DAT"));
+    const std::string tableBefore = support::ReadBytes(Spelling("TOP 10.DAT"));
     scripted::SetKeyFeeder(std::ref(bot));
     bot = Bot(bot.random(), wanted);
     try {
@@ -423,10 +417,10 @@ int main(int argc, char** argv) {
       figures.failure = "the bot had no key for a screen";
     }
     scripted::SetKeyFeeder(nullptr);
-    const std::string table = ReadWhole(Spelling("TOP 10.DAT"));
+    const std::string table = support::ReadBytes(Spelling("TOP 10.DAT"));
     if (!fuzzing::TableIsWhole(table)) figures.failure = "TOP 10.DAT is not ten whole lines";
     if (table != tableBefore) ++figures.tableEntries;
-    const std::string speed = ReadWhole(Spelling("SPEED.DAT"));
+    const std::string speed = support::ReadBytes(Spelling("SPEED.DAT"));
     if (!fuzzing::SpeedAsWritten(speed)) figures.failure = "SPEED.DAT holds \"" + speed + "\"";
     if (LowerCaseListing() != "levels.dat\nspeed.dat\nsprites.dat\ntop 10.dat\n")
       figures.failure = "the folder holds other files:\n" + folder.List();

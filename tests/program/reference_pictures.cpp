@@ -4,10 +4,10 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "menu_pictures.h"
+#include "support/file_bytes.h"
 #include "support/screen_texts.h"
 #include "support/text_art.h"
 
@@ -43,12 +43,7 @@ bool WritePng(const std::string& path, const harness::Png& png) {
   return std::fclose(file) == 0;
 }
 
-std::string BuiltFile(const std::string& name) {
-  std::ifstream in(std::string(RUN_DIR) + "/" + name, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+std::string BuiltFile(const std::string& name) { return support::ReadBytes(std::string(RUN_DIR) + "/" + name); }
 
 // Where the wall tiles lie on the sprite sheet, in the order of the pick.
 struct TilePlace {

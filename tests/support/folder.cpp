@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -36,17 +36,9 @@ Folder::~Folder() {
   fs::remove_all(path_, ignored);
 }
 
-void Folder::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+void Folder::Write(const std::string& name, const std::string& bytes) const { WriteBytes(File(name), bytes); }
 
-std::string Folder::Read(const std::string& name) const {
-  std::ifstream in(File(name), std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+std::string Folder::Read(const std::string& name) const { return ReadBytes(File(name)); }
 
 bool Folder::Exists(const std::string& name) const {
   struct stat info;

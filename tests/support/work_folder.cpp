@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "support/file_bytes.h"
 #include "support/folder.h"
 
 namespace fuzzing {
@@ -52,12 +53,7 @@ void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
   close(handle);
 }
 
-std::string ReadFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+std::string ReadFile(const std::string& name) { return support::ReadBytes(name); }
 
 void RemoveFile(const std::string& name) {
   std::error_code ignored;
