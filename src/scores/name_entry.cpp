@@ -14,7 +14,7 @@ namespace {
 constexpr Colour EntryColour = 40;
 // The byte that ends a text file's readable content cannot stand in a name.
 constexpr uint8_t EndOfContent = 26;
-// The DOS error a file that cannot be replaced gives ("access denied").
+// The imagined PC's error number for a file it may not replace: access denied.
 constexpr int AccessDenied = 5;
 
 void DrawName(const ShortString& name) {
