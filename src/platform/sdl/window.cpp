@@ -185,8 +185,8 @@ void CloseWindow() {
 bool WindowOpen() { return view.window != nullptr; }
 
 void PresentFrame() {
-  if (!view.window || !FrameWaiting()) return;
-  if (MonotonicNanoseconds() - view.lastPresent < view.frameTime) return;
+  // The clock first: it is cheaper than comparing the whole surface.
+  if (!view.window || MonotonicNanoseconds() - view.lastPresent < view.frameTime || !FrameWaiting()) return;
   Render();
 }
 
