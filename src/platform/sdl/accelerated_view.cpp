@@ -81,6 +81,15 @@ const char* GlRendererName() {
   return getString ? reinterpret_cast<const char*>(getString(GlRenderer)) : nullptr;
 }
 
+// Whether a GL renderer string names a software rasteriser.
+bool SoftwareRasteriser(const char* glRenderer) {
+  std::string lower;
+  for (const char* c = glRenderer; *c; ++c) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    if (lower.find(name) != std::string::npos) return true;
+  return false;
+}
+
 bool Accelerated() {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(gpu.renderer, &info) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0) return false;
@@ -89,14 +98,6 @@ bool Accelerated() {
 }
 
 }  // namespace
-
-bool SoftwareRasteriser(const char* glRenderer) {
-  std::string lower;
-  for (const char* c = glRenderer; *c; ++c) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
-    if (lower.find(name) != std::string::npos) return true;
-  return false;
-}
 
 bool StartAcceleratedView(SDL_Window* window, bool anyRenderer) {
   gpu = Renderer();

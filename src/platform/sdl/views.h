@@ -23,6 +23,3 @@ bool StartAcceleratedView(SDL_Window* window, bool anyRenderer);
 void StopAcceleratedView();
 void ShowAccelerated(const uint8_t* screen);
 void AcceleratedTargetsLost();
-
-// Whether a GL renderer string names a software rasteriser.
-bool SoftwareRasteriser(const char* glRenderer);
