@@ -1,14 +1,23 @@
 #pragma once
-// Wall-clock readings and percentiles for the benchmarks on the real platform.
+// Wall-clock readings, sleeps and percentiles for the benchmarks on the
+// real platform.
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 inline double NowMs() {
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// Sleeps for the time given; nothing when it is not positive.
+inline void SleepMs(double ms) {
+  if (ms <= 0) return;
+  timespec span{static_cast<time_t>(ms / 1000), static_cast<long>(std::fmod(ms, 1000.0) * 1e6)};
+  nanosleep(&span, nullptr);
 }
 
 inline double Percentile(std::vector<double> values, double fraction) {

@@ -27,17 +27,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench_clock.h"
+#include "real_programs.h"
 #include "support/file_bytes.h"
 #include "support/game_data.h"
 #include "support/wait_status.h"
@@ -45,31 +44,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-long Kilobytes(pid_t pid, const char* field) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  const std::string name = std::string(field) + ":";
-  while (std::getline(status, line))
-    if (line.compare(0, name.size(), name) == 0) return std::atol(line.c_str() + name.size());
-  return -1;
-}
-
-std::string Run(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    pclose(pipe);
-  }
-  return output;
-}
-
-void SleepMs(double ms) {
-  if (ms <= 0) return;
-  timespec span{static_cast<time_t>(ms / 1000), static_cast<long>(std::fmod(ms, 1000.0) * 1e6)};
-  nanosleep(&span, nullptr);
-}
 
 struct Game {
   pid_t pid = -1;
@@ -211,7 +185,7 @@ void ReportIntervals(const char* what, const std::vector<double>& intervals) {
 
 void ReportMemory(pid_t pid, long before, long during, long after) {
   std::printf("  game rss %ld kB before, %ld kB at most during, %ld kB after, peak %ld kB\n", before, during, after,
-              Kilobytes(pid, "VmHWM"));
+              StatusKilobytes(pid, "VmHWM"));
 }
 
 }  // namespace
@@ -224,11 +198,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "real_key_flood_game: set DISPLAY (Xvfb)\n");
     return 2;
   }
-  char pattern[] = "/tmp/glimbos-flood-XXXXXX";
-  const fs::path folder = mkdtemp(pattern);
-  for (const char* name : {"SPRITES.DAT", "LEVELS.DAT"})
-    support::WriteBytes(folder / name, support::ReadBytes(data / name));
-  support::WriteBytes(folder / "SPEED.DAT", "170");
+  const fs::path folder = GameFolder("flood", data);
   int failures = 0;
 
   // --- in play ---
@@ -244,19 +214,19 @@ int main(int argc, char** argv) {
     game.Keys("F1 F2 space");  // BOBBY, and off
     const double calmFrom = NowMs();
     watch.Watch(calmFrom + 3000);  // three seconds straight on, no flood
-    const long before = Kilobytes(game.pid, "VmRSS");
+    const long before = StatusKilobytes(game.pid, "VmRSS");
     Flood flood;
     const double floodFrom = NowMs();
     std::thread sender([&] { flood.Run(seconds, 1000, PlayPattern); });
     long during = 0;
     for (int s = 0; s < seconds; ++s) {
       watch.Watch(floodFrom + (s + 1) * 1000.0);
-      during = std::max(during, Kilobytes(game.pid, "VmRSS"));
+      during = std::max(during, StatusKilobytes(game.pid, "VmRSS"));
     }
     flood.running = false;
     sender.join();
     const double floodTo = NowMs();
-    const long after = Kilobytes(game.pid, "VmRSS");
+    const long after = StatusKilobytes(game.pid, "VmRSS");
     std::printf("in play: %ld keys in %.1f s (%.0f a second)\n", flood.sent.load(), (floodTo - floodFrom) / 1000,
                 flood.sent.load() * 1000.0 / (floodTo - floodFrom));
     ReportIntervals("before the flood", watch.Intervals(calmFrom, floodFrom));
@@ -274,19 +244,19 @@ int main(int argc, char** argv) {
     if (!game.Start(binary, folder)) return 1;
     game.Keys("F1 Escape");  // giving up at once enters the table
     SleepMs(1500);
-    const long before = Kilobytes(game.pid, "VmRSS");
+    const long before = StatusKilobytes(game.pid, "VmRSS");
     Flood flood;
     const double floodFrom = NowMs();
     std::thread sender([&] { flood.Run(seconds, 1000, EntryPattern); });
     long during = 0;
     for (int s = 0; s < seconds; ++s) {
       SleepMs(floodFrom + (s + 1) * 1000.0 - NowMs());
-      during = std::max(during, Kilobytes(game.pid, "VmRSS"));
+      during = std::max(during, StatusKilobytes(game.pid, "VmRSS"));
     }
     flood.running = false;
     sender.join();
     const double floodTo = NowMs();
-    const long after = Kilobytes(game.pid, "VmRSS");
+    const long after = StatusKilobytes(game.pid, "VmRSS");
     // Enter after the flood: the table is rewritten once the backlog is read.
     const double enter = NowMs();
     game.Keys("Return");

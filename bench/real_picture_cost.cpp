@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +40,7 @@
 #include <vector>
 
 #include "bench_clock.h"
+#include "real_programs.h"
 #include "support/file_bytes.h"
 #include "support/game_data.h"
 
@@ -51,21 +51,6 @@ namespace {
 constexpr int ScreenW = 1280, ScreenH = 960;
 constexpr double ClockTicksPerSecond = 1193182.0 / 65536.0;  // the table's letters
 constexpr double StepsPerSecond = 1000.0 / 131.0;            // speed 170
-
-void SleepMs(double ms) {
-  if (ms <= 0) return;
-  timespec span{static_cast<time_t>(ms / 1000), static_cast<long>(std::fmod(ms, 1000.0) * 1e6)};
-  nanosleep(&span, nullptr);
-}
-
-void Run(const std::string& command) {
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-    }
-    pclose(pipe);
-  }
-}
 
 // A private Xvfb of the size measured, by -displayfd.
 struct Xvfb {
@@ -118,14 +103,6 @@ double RunTime(pid_t pid, int* threads = nullptr) {
   closedir(tasks);
   if (threads) *threads = count;
   return total;
-}
-
-long PeakKilobytes(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.compare(0, 6, "VmHWM:") == 0) return std::atol(line.c_str() + 6);
-  return -1;
 }
 
 // A program under measurement.
@@ -320,7 +297,7 @@ Figures MeasureGame(XScreen& screen, const Program& game, const fs::path& folder
   steering.Start();
   figures.play = Measure(screen, pid, seconds, figures.threads);
   steering.Stop();
-  figures.peakKilobytes = PeakKilobytes(pid);
+  figures.peakKilobytes = StatusKilobytes(pid, "VmHWM");
   Stop(pid);
   SleepMs(300);
   return figures;
@@ -336,7 +313,7 @@ Figures MeasureBare(XScreen& screen, const std::string& bare, const fs::path& fo
     pid_t pid = Launch(program, folder);
     SleepMs(1000);
     *cost = Measure(screen, pid, seconds, figures.threads);
-    figures.peakKilobytes = std::max(figures.peakKilobytes, PeakKilobytes(pid));
+    figures.peakKilobytes = std::max(figures.peakKilobytes, StatusKilobytes(pid, "VmHWM"));
     Stop(pid);
     SleepMs(300);
   }
@@ -432,11 +409,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "real_picture_cost: cannot start Xvfb with the DAMAGE extension\n");
     return 1;
   }
-  char pattern[] = "/tmp/glimbos-picture-XXXXXX";
-  const fs::path folder = mkdtemp(pattern);
-  for (const char* name : {"SPRITES.DAT", "LEVELS.DAT"})
-    support::WriteBytes(folder / name, support::ReadBytes(data / name));
-  support::WriteBytes(folder / "SPEED.DAT", "170");
+  const fs::path folder = GameFolder("picture", data);
   support::WriteBytes(folder / "TOP 10.DAT", support::DefaultTable());
 
   std::vector<uint8_t> title;
