@@ -4,8 +4,6 @@
 #include <cstdint>
 
 void DrawCharacterChoices();
-// The character a selection key stands for (F1 to F3), or 0.
-uint8_t CharacterOfKey(uint8_t code);
 // The cross over the chosen character's portrait.
 void MarkCharacter(uint8_t character);
 // Waits for a selection key other than the taken character's (0: none
