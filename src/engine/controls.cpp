@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint8_t KeyEscape = 27;
-
 // Turns at a right angle only, at most once per step; a refused request
 // leaves the turn for a later key of the same step.
 void Turn(Worm& worm, int8_t deltaX, int8_t deltaY) {

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint8_t KeyEscape = 27;
 constexpr uint8_t KeyF1 = 59;
 
 const char* const Portraits[3] = {"mtracy", "mbobby", "mlouis"};
