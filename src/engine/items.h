@@ -2,8 +2,6 @@
 // The one item on the board.
 #include <cstdint>
 
-#include "base/short_string.h"
-
 constexpr int ItemSpriteCount = 10;
 extern const char* const ItemSprites[ItemSpriteCount];
 
