@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,7 +28,8 @@ int OpenIn(const char* share, size_t length, const char* name) {
   Path path;
   int wanted = std::snprintf(path, sizeof path, "%.*s/glimbos/%s", static_cast<int>(length), share, name);
   if (wanted < 0 || wanted >= static_cast<int>(sizeof path)) return -1;
-  return OpenRegular(AT_FDCWD, path, O_RDONLY);
+  struct stat info;
+  return OpenRegular(AT_FDCWD, path, O_RDONLY, info);
 }
 
 // <prefix>/share for the <prefix>/bin holding the running program, as the

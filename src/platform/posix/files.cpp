@@ -122,9 +122,9 @@ bool FolderLetsReplace(const Location& at) {
 int OpenForReading(const char* name) {
   char path[256];
   if (!FindEntry(name, path)) return -1;
-  int handle = OpenRegular(AT_FDCWD, path, O_RDONLY);  // through a link, if it is one
   struct stat info;
-  if (handle >= 0 && (fstat(handle, &info) != 0 || !Readable(info, path))) {
+  int handle = OpenRegular(AT_FDCWD, path, O_RDONLY, info);  // through a link, if it is one
+  if (handle >= 0 && !Readable(info, path)) {
     close(handle);
     return -1;
   }
@@ -356,7 +356,8 @@ bool CreateText(TextFile& file, const char* name) {
   // A folder that takes no temporary (a shared install) with a file in it
   // that may be written: the file itself is emptied and written.
   if (inPlace) {
-    file.handle = OpenRegular(file.folder, file.target, O_WRONLY | O_NOFOLLOW);
+    struct stat info;
+    file.handle = OpenRegular(file.folder, file.target, O_WRONLY | O_NOFOLLOW, info);
     file.inPlace = true;
   }
   if (file.handle < 0) {

@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int OpenRegular(int folder, const char* name, int flags) {
+int OpenRegular(int folder, const char* name, int flags, struct stat& info) {
   int handle = openat(folder, name, flags | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) return -1;
-  struct stat info;
-  int status = fcntl(handle, F_GETFL);
-  if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
-      fcntl(handle, F_SETFL, status & ~O_NONBLOCK) != 0) {
+  // The flags as asked for are the status without O_NONBLOCK; F_SETFL
+  // passes over the access mode and the creation flags among them.
+  if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || fcntl(handle, F_SETFL, flags) != 0) {
     close(handle);
     return -1;
   }
