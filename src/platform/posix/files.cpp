@@ -38,16 +38,16 @@ bool CopyName(char (&to)[256], const char* from) {
 }
 
 // The entry of the current directory that matches name without regard to
-// case; an exact match wins. False when there is none.
-bool FindEntry(const char* name, char (&found)[256]) {
-  struct stat info;
+// case; an exact match wins. False when there is none. info is the
+// entry's own (a link's, not its target's).
+bool FindEntry(const char* name, char (&found)[256], struct stat& info) {
   if (lstat(name, &info) == 0) return CopyName(found, name);
   DIR* dir = opendir(".");
   if (dir == nullptr) return false;
   bool matched = false;
   while (dirent* entry = readdir(dir)) {
     if (strcasecmp(entry->d_name, name) == 0) {
-      matched = CopyName(found, entry->d_name);
+      matched = CopyName(found, entry->d_name) && lstat(found, &info) == 0;
       break;
     }
   }
@@ -55,10 +55,23 @@ bool FindEntry(const char* name, char (&found)[256]) {
   return matched;
 }
 
-// Permission bits count for everybody, root included, the way a
-// read-only file on the imagined PC refuses everyone.
-bool Readable(const struct stat& info, const char* path) {
-  return (info.st_mode & 0444) != 0 && access(path, R_OK) == 0;
+// Opens a regular file for reading, through a link if it is one; -1 when
+// that is impossible. Permission bits count for everybody, root included,
+// the way a read-only file on the imagined PC refuses everyone.
+int OpenReadable(int folder, const char* name) {
+  struct stat info;
+  int handle = OpenRegular(folder, name, O_RDONLY, info);
+  if (handle >= 0 && ((info.st_mode & 0444) == 0 || faccessat(folder, name, R_OK, 0) != 0)) {
+    close(handle);
+    return -1;
+  }
+  return handle;
+}
+
+int OpenForReading(const char* name) {
+  char path[256];
+  struct stat info;
+  return FindEntry(name, path, info) ? OpenReadable(AT_FDCWD, path) : -1;
 }
 
 // Where a text file stands: its folder, held open, and its name there.
@@ -75,26 +88,21 @@ struct Location {
 bool Locate(const char* name, Location& at) {
   at = Location();
   char found[256];
-  char resolved[PATH_MAX];
-  const char* folderPath = ".";
-  if (!FindEntry(name, found)) {
-    if (!CopyName(at.name, name)) return false;
-  } else {
-    if (lstat(found, &at.info) != 0) return false;
-    if (S_ISLNK(at.info.st_mode)) {
-      if (realpath(found, resolved) == nullptr) return false;
-      char* slash = std::strrchr(resolved, '/');
-      if (slash == nullptr || !CopyName(at.name, slash + 1)) return false;
-      *slash = '\0';
-      folderPath = slash == resolved ? "/" : resolved;
-    } else {
-      CopyName(at.name, found);
-    }
-    at.exists = true;
+  at.exists = FindEntry(name, found, at.info);
+  if (!at.exists || !S_ISLNK(at.info.st_mode)) {
+    if (!CopyName(at.name, at.exists ? found : name)) return false;
+    at.folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return at.folder >= 0;
   }
-  at.folder = open(folderPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  char resolved[PATH_MAX];
+  if (realpath(found, resolved) == nullptr) return false;
+  char* slash = std::strrchr(resolved, '/');
+  if (slash == nullptr || !CopyName(at.name, slash + 1)) return false;
+  *slash = '\0';
+  at.folder = open(slash == resolved ? "/" : resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (at.folder < 0) return false;
-  if (at.exists && fstatat(at.folder, at.name, &at.info, AT_SYMLINK_NOFOLLOW) != 0) {
+  // What the link leads to, as it is in its own folder.
+  if (fstatat(at.folder, at.name, &at.info, AT_SYMLINK_NOFOLLOW) != 0) {
     close(at.folder);
     return false;
   }
@@ -117,18 +125,6 @@ bool FolderLetsReplace(const Location& at) {
   if (fstat(at.folder, &folder) != 0 || (folder.st_mode & S_ISVTX) == 0) return true;
   uid_t me = geteuid();
   return me == 0 || at.info.st_uid == me || folder.st_uid == me;
-}
-
-int OpenForReading(const char* name) {
-  char path[256];
-  if (!FindEntry(name, path)) return -1;
-  struct stat info;
-  int handle = OpenRegular(AT_FDCWD, path, O_RDONLY, info);  // through a link, if it is one
-  if (handle >= 0 && !Readable(info, path)) {
-    close(handle);
-    return -1;
-  }
-  return handle;
 }
 
 // Temporaries are named ".NAME.PID-N.new" beside the file they replace,
@@ -251,7 +247,8 @@ void RuntimeError(int errorNumber) {
 bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& size) {
   // A copy in the current folder wins, even one that cannot be read.
   char found[256];
-  int handle = FindEntry(name, found) ? OpenForReading(name) : OpenInstalledData(name);
+  struct stat info;
+  int handle = FindEntry(name, found, info) ? OpenReadable(AT_FDCWD, found) : OpenInstalledData(name);
   if (handle < 0) return false;
   size = 0;
   while (size < capacity) {
@@ -271,11 +268,16 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
 bool OpenTextRead(TextFile& file, const char* name) {
   file = TextFile();
   Location at;
-  if (Locate(name, at)) {
-    if (at.exists) RemoveLeftovers(at);
-    close(at.folder);
+  if (!Locate(name, at)) {
+    // A folder that cannot be opened may still let its file be read.
+    file.handle = OpenForReading(name);
+    return file.handle >= 0;
   }
-  file.handle = OpenForReading(name);
+  if (at.exists) {
+    RemoveLeftovers(at);
+    file.handle = OpenReadable(at.folder, at.name);
+  }
+  close(at.folder);
   return file.handle >= 0;
 }
 
