@@ -6,7 +6,6 @@
 
 namespace {
 constexpr const char* SpeedFileName = "speed.dat";
-constexpr int SpeedTextWidth = 3;
 }  // namespace
 
 bool SpeedFileExists() { return TextFileExists(SpeedFileName); }
@@ -14,7 +13,7 @@ bool SpeedFileExists() { return TextFileExists(SpeedFileName); }
 int16_t ReadSpeed() {
   TextFile file;
   if (!OpenTextRead(file, SpeedFileName)) StopWithFileError("SPEED.DAT");
-  ShortString text = ReadTextLine(file).Sub(0, SpeedTextWidth);
+  ShortString text = ReadTextLine(file).Sub(0, SpeedDigits);
   CloseText(file);
   // Three characters always fit 16 bits; a hand-edited value outside the
   // speed screen's range is brought into it.

@@ -6,10 +6,6 @@
 #include "scores/speed_file.h"
 #include "sound/effects.h"
 
-namespace {
-constexpr int SpeedDigits = 3;
-}  // namespace
-
 ShortString ThreeDigitText(int16_t number) { return ZeroPadded(DecimalText(number), SpeedDigits); }
 
 int16_t SpeedMenu(int16_t speed) {
