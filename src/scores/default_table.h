@@ -1,10 +1,11 @@
 #pragma once
 // The high-score table's file format and its default content, shared by
 // the game and the reset tool.
+#include "base/score_text.h"
 
 constexpr int HiScoreLines = 10;
 constexpr int HiScoreNameWidth = 8;
-constexpr int HiScoreDigits = 8;
+constexpr int HiScoreDigits = ScoreDigits;  // the score column holds a score's text exactly
 constexpr int HiScoreLineWidth = HiScoreNameWidth + HiScoreDigits;
 
 // The file as it is opened; names are matched without regard to case.

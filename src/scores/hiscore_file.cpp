@@ -1,14 +1,10 @@
 #include "scores/hiscore_file.h"
 
-#include "base/score_text.h"
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "scores/default_table.h"
 #include "scores/file_checks.h"
 #include "scores/whole_number.h"
-
-// The table's score column holds a score's text exactly.
-static_assert(HiScoreDigits == ScoreDigits);
 
 bool HiScoreFileExists() { return TextFileExists(HiScoreFileName); }
 
