@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -11,21 +10,23 @@
 
 #include "gfx/grid_files.h"
 #include "levels/level_store.h"
+#include "support/file_bytes.h"
 
 namespace {
 
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// A built file's bytes.
+std::vector<uint8_t> Built(const char* name) {
+  const std::string bytes = support::ReadBytes(std::string(RUN_DIR) + "/" + name);
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 const std::vector<uint8_t>& Sheet() {
-  static const std::vector<uint8_t> bytes = ReadBytes(std::string(RUN_DIR) + "/SPRITES.DAT");
+  static const std::vector<uint8_t> bytes = Built("SPRITES.DAT");
   return bytes;
 }
 
 const std::vector<uint8_t>& LevelsFile() {
-  static const std::vector<uint8_t> bytes = ReadBytes(std::string(RUN_DIR) + "/LEVELS.DAT");
+  static const std::vector<uint8_t> bytes = Built("LEVELS.DAT");
   return bytes;
 }
 

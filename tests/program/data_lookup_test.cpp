@@ -8,13 +8,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "startup_report.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -27,10 +26,7 @@ const std::string NoSprites = "Calculating Sprites... File error: SPRITES.DAT\n"
 const std::string NoLevels = "Calculating Sprites...\nCalculating Levels... File error: LEVELS.DAT\n";
 const std::string ShortSprites = "Calculating Sprites...";
 
-std::string Built(const char* name) {
-  std::ifstream in(std::string(RUN_DIR) + "/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string Built(const char* name) { return support::ReadBytes(std::string(RUN_DIR) + "/" + name); }
 
 enum Kind { Whole, Short, AFolder, AFifo };  // Short: one byte too few
 
@@ -79,7 +75,7 @@ void PutFile(const std::string& folder, const Put& put) {
   std::string bytes = Built(sprites ? "SPRITES.DAT" : "LEVELS.DAT");
   // One byte less than the game reads of each.
   if (put.kind == Short) bytes.resize(sprites ? 26078 : 12686);
-  std::ofstream(path, std::ios::binary) << bytes;
+  support::WriteBytes(path, bytes);
 }
 
 std::string Replaced(std::string text, const std::string& with) {

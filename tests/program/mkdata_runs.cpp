@@ -4,13 +4,12 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -378,9 +377,7 @@ TEST(Mkdata, GivesTheSameBytesOnEveryRun) {
   }
   // and the same as the build made
   for (const std::string& name : {std::string("SPRITES.DAT"), std::string("LEVELS.DAT")}) {
-    std::ifstream in(std::string(RUN_DIR) + "/" + name, std::ios::binary);
-    const std::string built((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(data.Folder().Read("out/" + name), built) << name;
+    EXPECT_EQ(data.Folder().Read("out/" + name), support::ReadBytes(std::string(RUN_DIR) + "/" + name)) << name;
   }
 }
 

@@ -6,14 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "startup_report.h"
+#include "support/file_bytes.h"
 #include "support/game_data.h"
 
 namespace {
@@ -33,8 +32,7 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
     if (entry.is_directory()) {
       contents[name + "/"] = "";
     } else {
-      std::ifstream in(entry.path(), std::ios::binary);
-      contents[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      contents[name] = support::ReadBytes(entry.path());
     }
   }
   return contents;
@@ -194,7 +192,7 @@ TEST(Options, UserFolderKeepsTheFilesInThePlayersFolder) {
 
     // The tool resets that table, not one in its current folder.
     fs::remove(folder + "/top 10.dat");
-    std::ofstream(folder + "/TOP 10.DAT", std::ios::binary) << "ME      00000001\r\n";
+    support::WriteBytes(folder + "/TOP 10.DAT", "ME      00000001\r\n");
     harness::Process tool;
     ASSERT_TRUE(tool.Start({SCORERESET_BINARY, top.File("here"), "", false, environment, {"-u"}}));
     EXPECT_EQ(tool.Wait(), 0) << c.what;

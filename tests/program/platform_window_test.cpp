@@ -5,13 +5,12 @@
 
 #include <signal.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "harness.h"
 #include "platform/vga_palette.h"
 #include "platform_probe.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -102,8 +101,7 @@ TEST_F(WindowTest, NoGlLibraryLoadedUnlessDrawnByARenderer) {
   harness::Process probe;
   std::string window = probe::StartWindow(probe, dir, Display());
   ASSERT_FALSE(window.empty());
-  std::ifstream maps("/proc/" + std::to_string(probe.Pid()) + "/maps");
-  std::string loaded((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  const std::string loaded = support::ReadBytes("/proc/" + std::to_string(probe.Pid()) + "/maps");
   bool gl = false;
   for (const char* library : {"/libGL", "/libGLX", "/libEGL", "/libgallium", "_dri.so", "/libLLVM"})
     gl |= loaded.find(library) != std::string::npos;

@@ -7,10 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "support/file_bytes.h"
 #include "support/folder.h"
@@ -75,11 +73,9 @@ const std::string& BuiltDataFile(const std::string& name) {
   static std::map<std::string, std::string> files;
   auto found = files.find(name);
   if (found != files.end()) return found->second;
-  std::ifstream in(std::string(RUN_DIR) + "/" + name, std::ios::binary);
-  if (!in) Fail("the built " + name + " is missing from " RUN_DIR);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return files[name] = content.str();
+  const std::string path = std::string(RUN_DIR) + "/" + name;
+  if (access(path.c_str(), R_OK) != 0) Fail("the built " + name + " is missing from " RUN_DIR);
+  return files[name] = support::ReadBytes(path);
 }
 
 void Fail(const std::string& message) {
