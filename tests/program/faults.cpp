@@ -22,26 +22,15 @@ std::string FaultTest::StartGame(const GameSetup& setup, const harness::Folder& 
     harness::Sleep(0.5);
     return window;
   }
-  Picture shot;
-  const double until = harness::Now() + 10;
-  do {
-    harness::Png png = game.Screenshot(window);
-    shot = png.width == 320 && png.height == 200 ? png.indices : Picture();
-  } while (!shot.empty() && shot != pictures::TitleScreen() && harness::Now() < until);
-  EXPECT_TRUE(shot == pictures::TitleScreen()) << "no title menu: " << pictures::Differences(shot, pictures::TitleScreen());
+  const Picture title = pictures::TitleScreen();
+  const Picture shot = play::WaitFor(game, window, {title});
+  EXPECT_TRUE(shot == title) << "no title menu: " << pictures::Differences(shot, title);
   return window;
 }
 
 bool FaultTest::WaitForNameEntry(harness::Process& game, const std::string& window, double seconds) {
   const std::vector<Picture> entry = play::NameEntry(1, {0});
-  const double until = harness::Now() + seconds;
-  do {
-    const harness::Png png = game.Screenshot(window);
-    if (png.width != 320 || png.height != 200) return false;
-    if (play::OneOf(png.indices, entry)) return true;
-    harness::Sleep(0.1);
-  } while (harness::Now() < until);
-  return false;
+  return play::OneOf(play::WaitFor(game, window, entry, seconds), entry);
 }
 
 bool FaultTest::WindowGone() {

@@ -85,14 +85,8 @@ class Writers : public FaultTest {
   // a screenshot shows the title.
   int Quit(harness::Process& game, const std::string& window) {
     game.Key(window, "Escape");
-    const double until = harness::Now() + 10;
-    bool title = false;
-    while (!title && harness::Now() < until) {
-      const harness::Png shot = game.Screenshot(window);
-      if (shot.width == 0) break;
-      title = shot.indices == pictures::TitleScreen();
-    }
-    EXPECT_TRUE(title) << "no title menu after the table";
+    const pictures::Picture title = pictures::TitleScreen();
+    EXPECT_TRUE(play::WaitFor(game, window, {title}) == title) << "no title menu after the table";
     game.Key(window, "Escape");
     return game.Wait();
   }

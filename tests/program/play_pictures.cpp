@@ -110,17 +110,17 @@ std::string PlayTest::Start(const std::string& table) {
   return game_.FindWindow();
 }
 
-Picture PlayTest::Shot(const std::string& window) {
-  harness::Png png = game_.Screenshot(window);
+Picture Shot(harness::Process& game, const std::string& window) {
+  harness::Png png = game.Screenshot(window);
   return png.width == 320 && png.height == 200 ? png.indices : Picture();
 }
 
-Picture PlayTest::WaitFor(const std::string& window, const std::vector<Picture>& pictures, double seconds,
-                          bool maskLetters) {
+Picture WaitFor(harness::Process& game, const std::string& window, const std::vector<Picture>& pictures, double seconds,
+                bool maskLetters) {
   Picture shot;
   const double until = harness::Now() + seconds;
   do {
-    shot = Shot(window);
+    shot = Shot(game, window);
     if (shot.empty()) return shot;
     if (maskLetters) shot = pictures::WithoutLetters(shot);
     if (OneOf(shot, pictures)) return shot;

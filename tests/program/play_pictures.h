@@ -39,19 +39,26 @@ bool OneOf(const Picture& shot, const std::vector<Picture>& candidates);
 // The board cell (column, row) showing exactly the 8 x 8 sprite, if any.
 bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row);
 
+// One screenshot of a game's window; empty when none came.
+Picture Shot(harness::Process& game, const std::string& window);
+// Screenshots until one is among the pictures (the game may still be
+// busy with the last key) and gives it; the last one otherwise, empty when
+// none came. maskLetters: compared, and given, without the TOP 10 letters.
+Picture WaitFor(harness::Process& game, const std::string& window, const std::vector<Picture>& pictures,
+                double seconds = 10, bool maskLetters = false);
+
 // Fixture: the real game in a fresh folder with the built data, and
 // screenshots waited for until they show an expected picture.
 class PlayTest : public harness::XTest {
  protected:
   // Starts the game (with a TOP 10.DAT when given); gives its window.
   std::string Start(const std::string& table = "");
-  // One screenshot; empty when none came.
-  Picture Shot(const std::string& window);
-  // Screenshots until one is among the pictures (the game may still be
-  // busy with the last key) and gives it; the last one otherwise.
-  // maskLetters: compared, and given, without the TOP 10 letters.
+  // Shot and WaitFor above, on this fixture's game.
+  Picture Shot(const std::string& window) { return play::Shot(game_, window); }
   Picture WaitFor(const std::string& window, const std::vector<Picture>& pictures, double seconds = 10,
-                  bool maskLetters = false);
+                  bool maskLetters = false) {
+    return play::WaitFor(game_, window, pictures, seconds, maskLetters);
+  }
   void Expect(const std::string& window, const std::vector<Picture>& pictures, const char* what,
               double seconds = 10, bool maskLetters = false);
 
