@@ -35,6 +35,7 @@ std::vector<Picture> DuoGetReady() {
   const play::Player two{2, 7, 0};
   return play::AttemptStarts(1, {1, 7, 0}, &two);
 }
+std::vector<Picture> NameTyped() { return play::NameEntry(1, {0}, "B"); }
 
 const Screen Screens[] = {
     {"TitleMenu", {}, Title, 0, false},
@@ -53,7 +54,7 @@ const Screen Screens[] = {
     // Giving up at once enters the table: the fanfare sounds for 500 ms,
     // then the name entry waits.
     {"Fanfare", {"F1", "Escape"}, nullptr, 0.15, true},
-    {"NameEntry", {"F1", "Escape", "B"}, nullptr, 1.5, true},
+    {"NameEntry", {"F1", "Escape", "B"}, NameTyped, 0, true},
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
