@@ -102,6 +102,12 @@ std::string Lines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+// The default table's ten lines, for writing the tables expected after an entry.
+const std::vector<std::string> DefaultLines = {"TRACY   00200000", "BOBBY   00180000", "LOUIS   00160000",
+                                               "TRACY   00140000", "BOBBY   00120000", "LOUIS   00100000",
+                                               "TRACY   00080000", "BOBBY   00060000", "LOUIS   00040000",
+                                               "TRACY   00020000"};
+
 struct InsertCase {
   const char* what;
   std::string table;
@@ -112,10 +118,7 @@ struct InsertCase {
 };
 
 TEST(InsertHiScore, PutsTheEntryAtItsPlaceAndMovesTheRestDown) {
-  const std::vector<std::string> d = {"TRACY   00200000", "BOBBY   00180000", "LOUIS   00160000",
-                                      "TRACY   00140000", "BOBBY   00120000", "LOUIS   00100000",
-                                      "TRACY   00080000", "BOBBY   00060000", "LOUIS   00040000",
-                                      "TRACY   00020000"};
+  const std::vector<std::string>& d = DefaultLines;
   const std::string blank(16, ' ');
   const std::vector<InsertCase> cases = {
       {"place 1", DefaultTable(), 1, 300000, "New\r",
@@ -209,10 +212,7 @@ TEST(InsertHiScore, Failures) {
 // or another game entering its score): the entry goes into the table as it
 // stands when Enter is pressed, found at its place there.
 TEST(InsertHiScore, ATableChangedWhileTheNameIsTypedIsReadAgain) {
-  const std::vector<std::string> d = {"TRACY   00200000", "BOBBY   00180000", "LOUIS   00160000",
-                                      "TRACY   00140000", "BOBBY   00120000", "LOUIS   00100000",
-                                      "TRACY   00080000", "BOBBY   00060000", "LOUIS   00040000",
-                                      "TRACY   00020000"};
+  const std::vector<std::string>& d = DefaultLines;
   std::string low;
   for (int p = 1; p <= 10; ++p) low += "LOW     0000000" + std::to_string(10 - p) + "\r\n";
   const std::string sameScore = Lines({d[0], d[1], d[2], "OTHER   00150000", d[3], d[4], d[5], d[6], d[7], d[8]});
