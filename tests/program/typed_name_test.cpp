@@ -27,9 +27,10 @@ TEST_F(TypedName, CodePage437LettersAreStoredAndShownByteForByte) {
   const std::string table = std::string("Zo\x89 M\x81\xe1!00000000\r\n") + faults::EveryoneEnters.substr(0, 9 * 18);
   // The table screen shows what it reads back: a byte without a glyph
   // draws nothing but still moves the letters after it.
-  const pictures::Picture shown = WaitFor(window, {pictures::TableScreen(table)}, 10, true);
-  EXPECT_TRUE(shown == pictures::WithoutLetters(pictures::TableScreen(table)))
-      << pictures::Differences(shown, pictures::WithoutLetters(pictures::TableScreen(table)));
+  const pictures::Picture expected = pictures::TableScreen(table);
+  const pictures::Picture shown = WaitFor(window, {expected}, 10, true);
+  EXPECT_TRUE(shown == pictures::WithoutLetters(expected))
+      << pictures::Differences(shown, pictures::WithoutLetters(expected));
   EXPECT_EQ(dir_.Read("TOP 10.DAT"), table);
   game_.Key(window, std::vector<std::string>{"Return", "Escape"});
   EXPECT_EQ(game_.Wait(), 0);
