@@ -1,0 +1,16 @@
+#pragma once
+// Names in a folder matched the way the imagined PC matches them: without
+// regard to case, an exact match first.
+#include <sys/stat.h>
+
+// A file name as it stands in a folder.
+using EntryName = char[256];
+
+// Copies a name into an entry name; false (nothing copied) when it does
+// not fit.
+bool CopyName(EntryName& to, const char* from);
+
+// The entry of the current folder that matches name without regard to
+// case; an exact match wins. False when there is none. info is the
+// entry's own (a link's, not its target's).
+bool FindEntry(const char* name, EntryName& found, struct stat& info);
