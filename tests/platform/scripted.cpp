@@ -3,13 +3,11 @@
 #include <deque>
 
 #include "platform/console.h"
+#include "platform/devices.h"
+#include "platform/front/waits.h"
 #include "platform/halt.h"
-#include "platform/keyboard.h"
-#include "platform/pc_clock.h"
+#include "platform/key_buffer.h"
 #include "platform/speaker.h"
-#include "platform/timer.h"
-
-uint8_t Screen[ScreenBytes];
 
 namespace scripted {
 
@@ -43,16 +41,36 @@ State& S() {
   return state;
 }
 
-bool KeyReadable() {
+uint8_t TakeScriptByte() {
+  uint8_t code = S().keys.front().code;
+  S().keys.pop_front();
+  return code;
+}
+
+// Gives the front's key buffer the next scripted key once it is due, a
+// key at a time as the game looks, so the script itself is never cut
+// short. A 0 goes in with the byte after it as an extended key.
+void PostDueKey() {
   State& s = S();
+  if (BufferedBytes() > 0) return;
   if (s.keys.empty() && s.feeder) s.feeder();
-  return !s.keys.empty() && s.keys.front().atMs <= s.nowMs;
+  if (s.keys.empty() || s.keys.front().atMs > s.nowMs) return;
+  const uint8_t code = TakeScriptByte();
+  if (code != 0) {
+    PostCharacter(code);
+    return;
+  }
+  if (s.keys.empty() && s.feeder) s.feeder();
+  PostExtended(s.keys.empty() ? 0 : TakeScriptByte());
 }
 
 }  // namespace
 
 void Reset() {
   S() = State();
+  ResetKeyBuffer();
+  ResetKeyPacing();
+  ResetFrames();
   for (auto& pixel : Screen) pixel = 0;
 }
 
@@ -65,7 +83,7 @@ void PushExtended(uint8_t scanCode) {
   PushKey(scanCode);
 }
 void PushKeyAt(int64_t atMs, uint8_t code) { S().keys.push_back({atMs, code}); }
-size_t KeysLeft() { return S().keys.size(); }
+size_t KeysLeft() { return S().keys.size() + static_cast<size_t>(BufferedBytes()); }
 void SetKeyFeeder(std::function<void()> feeder) { S().feeder = std::move(feeder); }
 
 int64_t NowMs() { return S().nowMs; }
@@ -95,6 +113,7 @@ int VideoModeChanges() { return S().modeChanges; }
 }  // namespace scripted
 
 using scripted::S;
+using scripted::PostDueKey;
 using scripted::ScriptedKey;
 
 // --- the platform services, scripted ---
@@ -135,41 +154,66 @@ void ConsoleNormalColours() {
   s.blink = false;
 }
 
-uint8_t ReadKey() {
-  auto& s = S();
-  if (s.keys.empty() && s.feeder) s.feeder();
-  if (s.keys.empty()) throw scripted::OutOfKeys{};
-  ScriptedKey key = s.keys.front();
-  s.keys.pop_front();
-  if (key.atMs > s.nowMs) s.nowMs = key.atMs;  // a blocking read waits for it
-  s.emptyPolls = 0;
-  return key.code;
-}
+// --- the devices under the front: keys from the script, a virtual clock ---
 
-bool KeyPressed() {
+int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
   auto& s = S();
-  if (scripted::KeyReadable()) {
-    s.emptyPolls = 0;
-    return true;
+  switch (reason) {
+    case WaitReason::Delay:
+      if (milliseconds > 0) s.nowMs += milliseconds;
+      break;
+    case WaitReason::KeyRead:
+      s.emptyPolls = 0;
+      if (milliseconds <= 0) {
+        PostDueKey();
+      } else if (BufferedBytes() == 0) {
+        // A blocking read waits for the next scripted key, however far.
+        if (s.keys.empty()) throw scripted::OutOfKeys{};
+        if (s.keys.front().atMs > s.nowMs) s.nowMs = s.keys.front().atMs;
+        PostDueKey();
+      }
+      break;
+    case WaitReason::KeyTest:
+      // The clock stands still while the game only tests for keys.
+      if (milliseconds > 0) break;
+      PostDueKey();
+      if (BufferedBytes() > 0) {
+        s.emptyPolls = 0;
+        break;
+      }
+      // A loop that only polls is waiting for a key: after a while let the
+      // clock run on to the next scripted key, and give up when there is none.
+      if (++s.emptyPolls >= 1000) {
+        s.emptyPolls = 0;
+        if (s.keys.empty()) throw scripted::OutOfKeys{};
+        s.nowMs = s.keys.front().atMs;
+      }
+      break;
   }
-  // A loop that only polls is waiting for a key: after a while let the
-  // clock run on to the next scripted key, and give up when there is none.
-  if (++s.emptyPolls >= 1000) {
-    s.emptyPolls = 0;
-    if (s.keys.empty()) throw scripted::OutOfKeys{};
-    s.nowMs = s.keys.front().atMs;
-  }
-  return false;
+  return NoExit;
 }
 
-void Delay(int32_t milliseconds) {
-  auto& s = S();
-  s.delays.push_back(milliseconds);
-  s.emptyPolls = 0;
-  if (milliseconds > 0) s.nowMs += milliseconds;
+int ExitRequested() { return NoExit; }
+
+int64_t MonotonicNanoseconds() { return S().nowMs * 1'000'000; }
+
+void SleepUntil(int64_t deadline) {
+  const int64_t ms = deadline / 1'000'000;
+  if (ms > S().nowMs) S().nowMs = ms;
 }
 
-TimeOfDay GetTimeOfDay() { return PcClockReading(S().timeOfDayBaseMs + S().nowMs); }
+int64_t WallClockMilliseconds() { return S().timeOfDayBaseMs + S().nowMs; }
+
+void NoteDelay(int32_t milliseconds) {
+  S().delays.push_back(milliseconds);
+  S().emptyPolls = 0;
+}
+
+// No window: the surface is only looked at.
+bool PictureOpen() { return false; }
+bool PictureStale() { return false; }
+int64_t FrameIntervalNanoseconds() { return 0; }
+bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
 
 void SpeakerTone(uint16_t frequency) {
   auto& s = S();

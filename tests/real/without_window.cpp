@@ -1,12 +1,17 @@
-// What the real keyboard asks of the window and the signals, for driving
-// its translation and buffer without SDL's event loop: an open window
-// with no events of its own, and no signals.
-#include "platform/posix/signals.h"
-#include "platform/sdl/events.h"
-#include "platform/sdl/window.h"
+// What the front asks of a back-end, for driving the real keyboard's
+// translation and the key buffer without SDL's event loop: a back-end
+// with no events of its own, no picture and no request to end.
+#include <cstdlib>
 
-void PumpEvents() {}
-void WaitForEvents(int) {}
-bool WindowOpen() { return true; }
-void PresentFrame() {}
-void PollSignals() {}
+#include "platform/devices.h"
+#include "platform/halt.h"
+
+int WaitForDeviceEvents(int, WaitReason) { return NoExit; }
+int ExitRequested() { return NoExit; }
+int64_t MonotonicNanoseconds() { return 0; }
+bool PictureOpen() { return false; }
+bool PictureStale() { return false; }
+int64_t FrameIntervalNanoseconds() { return 0; }
+bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
+// Nothing asks it to end.
+void Halt(int exitCode) { std::_Exit(exitCode); }

@@ -3,8 +3,6 @@
 #include <sys/prctl.h>
 #include <time.h>
 
-#include <cerrno>
-
 #include "platform/posix/signals.h"
 
 namespace {
@@ -32,7 +30,7 @@ int64_t MonotonicNanoseconds() {
 void SleepUntil(int64_t deadline) {
   TightenTimerSlack();
   for (;;) {
-    PollSignals();
+    if (PendingSignal() != 0) return;
     int64_t remaining = deadline - MonotonicNanoseconds();
     if (remaining <= 0) return;
     if (remaining <= SpinNanoseconds) continue;
@@ -40,6 +38,17 @@ void SleepUntil(int64_t deadline) {
     timespec at;
     at.tv_sec = static_cast<time_t>(wake / 1'000'000'000);
     at.tv_nsec = static_cast<long>(wake % 1'000'000'000);
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);  // EINTR: look at the signal first
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);  // EINTR: look for a signal first
   }
 }
+
+int64_t WallClockMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local;
+  localtime_r(&now.tv_sec, &local);
+  return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// The real clock needs no note of the game's delays.
+void NoteDelay(int32_t) {}

@@ -1,10 +1,4 @@
 #pragma once
-// The monotonic clock in nanoseconds, and a precise wait to a point on it.
-#include <cstdint>
-
-int64_t MonotonicNanoseconds();
-
-// Sleeps until the deadline (monotonic nanoseconds) with sub-millisecond
-// accuracy: a timed sleep for most of it, then a short spin. Returns early
-// only to let a pending signal end the program.
-void SleepUntil(int64_t deadline);
+// The real back-end's clocks (see platform/devices.h): the monotonic
+// clock, a precise wait to a point on it, and the wall clock.
+#include "platform/devices.h"

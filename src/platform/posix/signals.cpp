@@ -43,8 +43,12 @@ const bool installed = Install();
 
 }  // namespace
 
-void PollSignals() {
+int PendingSignal() {
   (void)installed;
-  int signalNumber = pendingSignal;
+  return pendingSignal;
+}
+
+void PollSignals() {
+  int signalNumber = PendingSignal();
   if (signalNumber != 0) Halt(128 + signalNumber);
 }

@@ -6,3 +6,5 @@
 
 // Ends the program through Halt with 128 + the signal when one arrived.
 void PollSignals();
+// The signal that arrived and is still to be acted on, or 0.
+int PendingSignal();

@@ -6,7 +6,6 @@
 #include "platform/posix/signals.h"
 #include "platform/sdl/window.h"
 
-uint8_t Screen[ScreenBytes];
 bool StartFullScreen = true;
 
 namespace {

@@ -3,14 +3,17 @@
 #include <SDL.h>
 
 #include "platform/display.h"
-#include "platform/halt.h"
 #include "platform/posix/clock.h"
+#include "platform/posix/input_keys.h"
 #include "platform/posix/signals.h"
 #include "platform/sdl/key_input.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
 
 namespace {
+
+// The exit code the window asked for, or NoExit.
+int windowExit = NoExit;
 
 bool AltHeld(uint16_t modifiers) { return (modifiers & KMOD_ALT) != 0; }
 
@@ -27,16 +30,20 @@ bool PlatformKey(const SDL_KeyboardEvent& key) {
   }
   // Alt+F4 closes the window, as the window manager would, also where none
   // takes the key (full screen, a bare X server).
-  if (keysym.sym == SDLK_F4 && AltHeld(keysym.mod)) Halt(0);
+  if (keysym.sym == SDLK_F4 && AltHeld(keysym.mod)) {
+    windowExit = 0;
+    return true;
+  }
   return false;
 }
 
 void Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      Halt(0);
+      windowExit = 0;
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) Halt(0);
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowExit = 0;
       WindowNeedsRedraw();
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -66,27 +73,28 @@ void HandleWaiting() {
 
 }  // namespace
 
-void PumpEvents() {
-  PollSignals();
-  if (WindowOpen()) HandleWaiting();
-  PollSignals();
+int ExitRequested() {
+  if (windowExit != NoExit) return windowExit;
+  int signalNumber = PendingSignal();
+  return signalNumber != 0 ? 128 + signalNumber : NoExit;
 }
 
-void WaitForEvents(int milliseconds) {
-  PollSignals();
-  if (!WindowOpen()) {
-    SleepUntil(MonotonicNanoseconds() + static_cast<int64_t>(milliseconds) * 1'000'000);
-    return;
-  }
-  // A frame held back to keep to the display's pace is shown when due.
-  int due = FrameDueInMilliseconds();
-  if (due >= 0 && due < milliseconds) milliseconds = due;
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, milliseconds)) {
-    Handle(event);
+int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
+  if (ExitRequested() != NoExit) return ExitRequested();
+  if (!PictureOpen()) {
+    if (reason == WaitReason::Delay) {
+      SleepUntil(MonotonicNanoseconds() + static_cast<int64_t>(milliseconds) * 1'000'000);
+    } else {
+      WaitForInputKey(milliseconds);
+    }
+  } else if (milliseconds <= 0) {
     HandleWaiting();
+  } else {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) {
+      Handle(event);
+      HandleWaiting();
+    }
   }
-  PollSignals();
-  // Painting after an expose or a resize should not wait for the game.
-  PresentFrame();
+  return ExitRequested();
 }

@@ -1,7 +1,7 @@
 #include "platform/sdl/key_input.h"
 
 #include "platform/sdl/code_page.h"
-#include "platform/sdl/key_buffer.h"
+#include "platform/key_buffer.h"
 
 namespace {
 
@@ -167,8 +167,8 @@ struct PendingAlt {
 PendingAlt pendingAlt;
 
 void Give(Code code) {
-  if (code.kind == Code::Character) BufferCharacter(code.value);
-  if (code.kind == Code::Extended) BufferExtended(code.value);
+  if (code.kind == Code::Character) PostCharacter(code.value);
+  if (code.kind == Code::Extended) PostExtended(code.value);
 }
 
 bool OwnText(const char* utf8, SDL_Keycode key) {
@@ -226,5 +226,5 @@ void TextTyped(const char* utf8) {
   // The PC's characters are code page 437; a character it lacks is dropped
   // whole, not as its UTF-8 bytes.
   while (*utf8 != '\0')
-    if (uint8_t byte = CodePage437Byte(NextCodePoint(utf8))) BufferCharacter(byte);
+    if (uint8_t byte = CodePage437Byte(NextCodePoint(utf8))) PostCharacter(byte);
 }

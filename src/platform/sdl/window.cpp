@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "platform/display.h"
-#include "platform/posix/clock.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/speaker_device.h"
 #include "platform/sdl/views.h"
@@ -30,9 +29,7 @@ struct View {
   bool fullScreen = true;
   bool needsRedraw = true;
   bool firstFrameShown = false;
-  int64_t lastPresent = 0;
   int64_t frameTime = 1'000'000'000 / 60;
-  uint8_t shown[ScreenBytes] = {};
 };
 View view;
 
@@ -127,23 +124,6 @@ bool TryWindow(Attempt attempt) {
   return false;
 }
 
-void Render() {
-  // Also a frame that could not be shown waits a frame time for the next try.
-  view.lastPresent = MonotonicNanoseconds();
-  const uint8_t* previous = view.needsRedraw ? nullptr : view.shown;
-  if (view.path == Path::Software) {
-    if (!ShowSoftware(Screen, previous)) return;
-  } else {
-    ShowAccelerated(Screen);
-  }
-  std::memcpy(view.shown, Screen, sizeof view.shown);
-  view.needsRedraw = false;
-  if (!view.firstFrameShown) OpenSpeaker();
-  view.firstFrameShown = true;
-}
-
-bool FrameWaiting() { return view.needsRedraw || std::memcmp(view.shown, Screen, sizeof view.shown) != 0; }
-
 }  // namespace
 
 bool OpenWindow() {
@@ -168,8 +148,6 @@ bool OpenWindow() {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   MeasureFrameTime();
-  // Painted whole as soon as the game first blocks.
-  view.lastPresent = MonotonicNanoseconds() - view.frameTime;
   return true;
 }
 
@@ -182,18 +160,23 @@ void CloseWindow() {
   view.window = nullptr;
 }
 
-bool WindowOpen() { return view.window != nullptr; }
+bool PictureOpen() { return view.window != nullptr; }
 
-void PresentFrame() {
-  // The clock first: it is cheaper than comparing the whole surface.
-  if (!view.window || MonotonicNanoseconds() - view.lastPresent < view.frameTime || !FrameWaiting()) return;
-  Render();
-}
+bool PictureStale() { return view.needsRedraw; }
 
-int FrameDueInMilliseconds() {
-  if (!view.window || !FrameWaiting()) return -1;
-  int64_t left = view.lastPresent + view.frameTime - MonotonicNanoseconds();
-  return left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
+int64_t FrameIntervalNanoseconds() { return view.frameTime; }
+
+bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
+  if (!view.window) return false;
+  if (view.path == Path::Software) {
+    if (!ShowSoftware(screen, previous)) return false;
+  } else {
+    ShowAccelerated(screen);
+  }
+  view.needsRedraw = false;
+  if (!view.firstFrameShown) OpenSpeaker();
+  view.firstFrameShown = true;
+  return true;
 }
 
 void ToggleFullScreen() {
@@ -211,7 +194,6 @@ void ToggleFullScreen() {
   }
   MeasureFrameTime();
   view.needsRedraw = true;
-  PresentFrame();
 }
 
 void WindowNeedsRedraw() { view.needsRedraw = true; }

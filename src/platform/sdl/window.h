@@ -5,19 +5,15 @@
 // =accelerated chooses). Opens full-screen on the desktop, or in a window
 // when StartFullScreen is false; Alt+Enter toggles between the two.
 
+// The front shows the surface in it through the picture's device calls
+// (platform/devices.h); the first frame shown opens the speaker's device.
+#include "platform/devices.h"
+
 // False when no window can be opened (no display, no SDL video).
 bool OpenWindow();
 void CloseWindow();
-bool WindowOpen();
-
-// Shows the surface if it changed since it was last shown, or the window
-// needs painting again, but never twice within one display frame.
-void PresentFrame();
-// Milliseconds until a frame that waits may be shown (0: now); -1 when
-// none waits.
-int FrameDueInMilliseconds();
 
 void ToggleFullScreen();
-// After an expose, a resize or lost render targets: paint it all again.
+// After an expose, a resize, lost render targets or Alt+Enter: paint it all again.
 void WindowNeedsRedraw();
 void RenderTargetsLost();

@@ -1,0 +1,28 @@
+#pragma once
+// How the front waits on the devices: the pieces its key reads and its
+// delay share.
+#include "platform/devices.h"
+#include "platform/halt.h"
+
+inline void HaltIfAsked(int exitCode) {
+  if (exitCode != NoExit) Halt(exitCode);
+}
+
+// Handles the waiting device events without blocking.
+inline void PumpDevices(WaitReason reason) { HaltIfAsked(WaitForDeviceEvents(0, reason)); }
+
+// Waits up to the given time for device events, less when a frame falls
+// due sooner, then shows the frame that is due.
+void AwaitDevices(int milliseconds, WaitReason reason);
+
+// Shows the surface if it changed since it was last shown, or the picture
+// must be painted whole, but never twice within one frame interval.
+void ShowDueFrame();
+
+// The game has just blocked (a delay or a key read), so the next empty
+// key test starts a fresh round of pacing.
+void GameBlocked();
+
+// Back to the state at program start; for the tests' fresh machine.
+void ResetFrames();
+void ResetKeyPacing();

@@ -1,0 +1,49 @@
+#include "platform/key_buffer.h"
+
+namespace {
+
+constexpr int BufferKeys = 15;
+
+struct Key {
+  uint8_t character, scanCode;
+};
+
+struct Buffer {
+  Key keys[BufferKeys];
+  int first = 0, count = 0;
+  // The scan code of an extended key whose 0 was read already.
+  bool scanCodeNext = false;
+  uint8_t scanCode = 0;
+};
+Buffer buffer;
+
+}  // namespace
+
+void PostKey(uint8_t character, uint8_t scanCode) {
+  if (buffer.count == BufferKeys) return;
+  buffer.keys[(buffer.first + buffer.count) % BufferKeys] = {character, scanCode};
+  ++buffer.count;
+}
+
+int BufferedBytes() {
+  int bytes = buffer.scanCodeNext ? 1 : 0;
+  for (int i = 0; i < buffer.count; ++i) bytes += buffer.keys[(buffer.first + i) % BufferKeys].character == 0 ? 2 : 1;
+  return bytes;
+}
+
+uint8_t TakeBufferedByte() {
+  if (buffer.scanCodeNext) {
+    buffer.scanCodeNext = false;
+    return buffer.scanCode;
+  }
+  Key key = buffer.keys[buffer.first];
+  buffer.first = (buffer.first + 1) % BufferKeys;
+  --buffer.count;
+  if (key.character == 0) {
+    buffer.scanCodeNext = true;
+    buffer.scanCode = key.scanCode;
+  }
+  return key.character;
+}
+
+void ResetKeyBuffer() { buffer = Buffer(); }
