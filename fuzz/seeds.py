@@ -153,3 +153,34 @@ write("fuzz_real_keys", "typed_text", key_ops((2, b"AltGr@"), (0, 26, 0, 2), (2,
 write("fuzz_real_keys", "modifiers_and_text",
       key_ops((0, 32, 0, 4), (0, 32, 0, 3), (0, 32, 0, 1), (0, 33, 0, 3), (5,), (0, 28, 6, 8), (0, 28, 7, 3),
               (2, "\u00e9\u20ac\u00df".encode()), (5,)))
+
+# --- recordings: a small whole one, and a few near misses ---
+RECORDING = b"""GLIMBOS RECORDING 1
+version 1.18
+sprites 0123456789abcdef
+levels fedcba9876543210
+graphics yes
+start speed "170"
+start table "TRACY   00001000\\r\\n"
+start table "B\\xe9BBY   00000500\\r\\n"
+inputs
+key 1 0
+key 2 59
+clock 3 12:00:00.00
+yes 7
+key 8 32
+clock 9 23:59:59.99 x40
+outputs
+tone 2 1000
+surface 1 2 00000000000000aa
+tone 2 off
+final speed "171"
+final table missing
+end 60 40 exit 0
+"""
+write("fuzz_recording", "whole", RECORDING)
+write("fuzz_recording", "crlf", RECORDING.replace(b"\n", b"\r\n# note\r\n"))
+write("fuzz_recording", "cut_short", RECORDING[:-20])
+write("fuzz_recording", "other_format", RECORDING.replace(b"RECORDING 1", b"RECORDING 2"))
+write("fuzz_recording", "no_graphics", RECORDING.replace(b"graphics yes", b"graphics no")
+      .replace(b'start speed "170"', b"start speed missing"))
