@@ -14,7 +14,8 @@ constexpr int QuotedLength = 200;
 
 int Quoted(size_t length) { return length < QuotedLength ? static_cast<int>(length) : QuotedLength; }
 
-int LongOption(const char* word, const CommandOption* options, int optionCount, char (&mistake)[256]) {
+int LongOption(CommandLine& line, const char* word, const CommandOption* options, int optionCount,
+               char (&mistake)[256]) {
   const char* name = word + 2;
   const char* equals = std::strchr(name, '=');
   size_t length = equals ? static_cast<size_t>(equals - name) : std::strlen(name);
@@ -41,8 +42,17 @@ int LongOption(const char* word, const CommandOption* options, int optionCount, 
         used += std::snprintf(mistake + used, sizeof mistake - used, " '--%s'", options[i].longName);
     return OptionMistake;
   }
-  if (equals) {
+  if (!options[found].takesValue) {
+    if (!equals) return found;
     std::snprintf(mistake, sizeof mistake, "option '--%s' doesn't allow an argument", options[found].longName);
+    return OptionMistake;
+  }
+  if (equals) {
+    line.value = equals + 1;
+  } else if (line.next < line.count) {
+    line.value = line.arguments[line.next++];
+  } else {
+    std::snprintf(mistake, sizeof mistake, "option '--%s' requires an argument", options[found].longName);
     return OptionMistake;
   }
   return found;
@@ -59,15 +69,30 @@ CommandLine StartCommandLine(int count, char** arguments) {
 
 int NextOption(CommandLine& line, const CommandOption* options, int optionCount, char (&mistake)[256]) {
   mistake[0] = '\0';
+  line.value = nullptr;
   if (line.letter > 0) {
     const char* group = line.arguments[line.next];
     char letter = group[line.letter];
-    if (group[++line.letter] == '\0') {
+    const char* rest = group + ++line.letter;
+    if (*rest == '\0') {
       line.letter = 0;
       ++line.next;
     }
-    for (int i = 0; i < optionCount; ++i)
-      if (options[i].letter != 0 && options[i].letter == letter) return i;
+    for (int i = 0; i < optionCount; ++i) {
+      if (options[i].letter == 0 || options[i].letter != letter) continue;
+      if (!options[i].takesValue) return i;
+      if (*rest != '\0') {  // the rest of the group is the value
+        line.letter = 0;
+        ++line.next;
+        line.value = rest;
+      } else if (line.next < line.count) {
+        line.value = line.arguments[line.next++];
+      } else {
+        std::snprintf(mistake, sizeof mistake, "option requires an argument -- '%c'", letter);
+        return OptionMistake;
+      }
+      return i;
+    }
     std::snprintf(mistake, sizeof mistake, "invalid option -- '%c'", letter);
     return OptionMistake;
   }
@@ -80,7 +105,7 @@ int NextOption(CommandLine& line, const CommandOption* options, int optionCount,
   }
   if (!line.optionsEnded && word[0] == '-' && word[1] == '-') {
     ++line.next;
-    return LongOption(word, options, optionCount, mistake);
+    return LongOption(line, word, options, optionCount, mistake);
   }
   if (!line.optionsEnded && word[0] == '-' && word[1] != '\0') {
     line.letter = 1;

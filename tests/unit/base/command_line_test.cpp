@@ -9,10 +9,12 @@
 
 namespace {
 
-const CommandOption Options[] = {{"window", 'w'}, {"full-screen", 'f'}, {"folder", 0}, {"help", 'h'}};
-constexpr int OptionCount = 4;
+const CommandOption Options[] = {
+    {"window", 'w'}, {"full-screen", 'f'}, {"folder", 0}, {"help", 'h'}, {"record", 'r', true}, {"check", 0, true}};
+constexpr int OptionCount = 6;
 
-// Each option found by its long name, each mistake as its text, in order.
+// Each option found by its long name (with "=value" when it took one),
+// each mistake as its text, in order.
 std::vector<std::string> Walk(std::vector<std::string> words) {
   words.insert(words.begin(), "glimbos");
   std::vector<char*> arguments;
@@ -26,7 +28,8 @@ std::vector<std::string> Walk(std::vector<std::string> words) {
       found.push_back(std::string("! ") + mistake);
     } else {
       EXPECT_EQ(mistake[0], '\0');
-      found.push_back(Options[option].longName);
+      found.push_back(std::string(Options[option].longName) + (line.value ? std::string("=") + line.value : ""));
+      EXPECT_EQ(line.value != nullptr, Options[option].takesValue);
     }
     if (found.size() > 20) break;  // a walk that never ends
   }
@@ -66,6 +69,18 @@ TEST(CommandLine, EachWordIsAnOptionOrOneMistake) {
       {{"-w", "top", "-f"}, {"window", "! extra operand 'top'", "full-screen"}},
       // a letter that is no option, unprintable
       {{"-\x01"}, {"! invalid option -- '\x01'"}},
+      // values: the next word, after '=', or the rest of a group of letters
+      {{"--record", "game.rec", "-w"}, {"record=game.rec", "window"}},
+      {{"--rec=game.rec"}, {"record=game.rec"}},
+      {{"--record="}, {"record="}},
+      {{"--record", "--window"}, {"record=--window"}},
+      {{"--check", "-"}, {"check=-"}},
+      {{"-r", "a", "-wrb"}, {"record=a", "window", "record=b"}},
+      {{"-rwf"}, {"record=wf"}},
+      {{"--", "--record", "x"}, {"! extra operand '--record'", "! extra operand 'x'"}},
+      {{"--record"}, {"! option '--record' requires an argument"}},
+      {{"-w", "-r"}, {"window", "! option requires an argument -- 'r'"}},
+      {{"-wr"}, {"window", "! option requires an argument -- 'r'"}},
   };
   for (const WalkCase& c : cases) {
     std::string words;
