@@ -11,6 +11,8 @@ constexpr uint8_t BoardItem = 2;
 
 // Cell (c, r) at c + 33 * r.
 extern uint8_t Board[BoardCells];
+// Every cell empty, as at program start.
+void ResetBoard();
 
 struct Cell {
   uint8_t column, row;

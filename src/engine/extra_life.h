@@ -9,3 +9,5 @@ constexpr int32_t ExtraLifePoints = 50000;
 
 // At the start of a game: both players' first extra life at 50000.
 void ResetExtraLifeSteps();
+// Every entry 0, as at program start (before any game).
+void ClearExtraLifeSteps();

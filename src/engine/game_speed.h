@@ -6,4 +6,6 @@
 extern int16_t StepDelay;
 
 void SetGameSpeed(int16_t speed);
+// StepDelay 0, as at program start (before any speed is set).
+void ResetStepDelay();
 int16_t CurrentGameSpeed();

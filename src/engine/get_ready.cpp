@@ -4,8 +4,15 @@
 #include "gfx/sprites.h"
 #include "platform/keyboard.h"
 
+namespace {
+
+ScreenArea under;
+
+}  // namespace
+
+void ResetGetReady() { under = ScreenArea(); }
+
 void GetReady() {
-  static ScreenArea under;
   SaveScreenArea(under, 80, 89, 107, 34);
   DrawSprite("getready", 80, 89);
   while (ReadKey() != ' ') {

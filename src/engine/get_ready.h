@@ -3,3 +3,5 @@
 
 // Shown until the space bar, then the screen under it is put back.
 void GetReady();
+// The pixels kept under the picture all 0, as at program start.
+void ResetGetReady();

@@ -7,6 +7,8 @@
 
 uint8_t ItemsEaten;
 
+void ResetItemsEaten() { ItemsEaten = 0; }
+
 const char* const ItemSprites[ItemSpriteCount] = {"coin",  "lolly", "candy", "melon", "cherry",
                                                   "apple", "heart", "flask", "disk",  "bomb"};
 

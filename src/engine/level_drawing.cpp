@@ -7,6 +7,8 @@
 
 ShortString WallSprite;
 
+void ResetWallSprite() { WallSprite = ShortString(); }
+
 void DrawLevel(uint8_t level, const ShortString& wallSprite) {
   const LevelMap& map = LevelMapOf(level);
   FillBox(0, 0, 263, 199, BoardBackground);

@@ -6,5 +6,7 @@
 
 // The wall tile of the level in play, picked once per level call.
 extern ShortString WallSprite;
+// The empty name, as at program start.
+void ResetWallSprite();
 
 void DrawLevel(uint8_t level, const ShortString& wallSprite);

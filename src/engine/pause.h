@@ -6,3 +6,5 @@
 constexpr uint8_t KeyPause = 'p';
 
 void PauseGame();
+// The pixels kept under the picture all 0, as at program start.
+void ResetPause();

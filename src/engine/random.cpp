@@ -17,6 +17,8 @@ uint32_t Next() {
 
 }  // namespace
 
+void ResetRandom() { State = 0; }
+
 void Randomize() {
   TimeOfDay t = GetTimeOfDay();
   State = ((static_cast<uint64_t>(t.hours) * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths;

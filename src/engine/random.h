@@ -6,3 +6,5 @@
 void Randomize();
 // A uniform whole number from 0 to bound - 1 (0 when bound is 0).
 uint16_t Random(uint16_t bound);
+// The state as at program start, before any Randomize.
+void ResetRandom();

@@ -5,6 +5,11 @@
 Worm WormOne;
 Worm WormTwo;
 
+void ResetWorms() {
+  WormOne = Worm();
+  WormTwo = Worm();
+}
+
 void PlaceWormAtStart(Worm& worm, uint8_t level, Seat seat) {
   const bool one = seat == Seat::PlayerOne;
   const uint8_t column = one ? StartColumnOne(level) : StartColumnTwo(level);

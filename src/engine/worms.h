@@ -22,6 +22,8 @@ struct Worm {
 
 extern Worm WormOne;
 extern Worm WormTwo;
+// Both records all zero, as at program start.
+void ResetWorms();
 
 enum class Seat : uint8_t { PlayerOne = 1, PlayerTwo = 2 };
 

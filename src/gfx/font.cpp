@@ -5,6 +5,8 @@
 
 int16_t LastGlyphWidth = 0;
 
+void ResetFont() { LastGlyphWidth = 0; }
+
 namespace {
 
 constexpr int16_t SpaceWidth = 2;

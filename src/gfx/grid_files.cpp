@@ -51,6 +51,6 @@ uint8_t ReadGridByte(const ShortString& fileName, int16_t x, int16_t y) {
 }
 
 void ForgetGridFiles() {
-  for (GridSlot& slot : slots) slot.loaded = false;
+  for (GridSlot& slot : slots) slot = GridSlot();
   nextSlot = 0;
 }

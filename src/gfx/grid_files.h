@@ -12,5 +12,6 @@ constexpr int16_t GridStride = 249;
 uint8_t ReadGridByte(const ShortString& fileName, int16_t x, int16_t y);
 
 // Each file is read whole on its first use and kept; this drops what was
-// kept, so the next read of every file loads it again.
+// kept, so the next read of every file loads it again: every slot is as
+// at program start.
 void ForgetGridFiles();

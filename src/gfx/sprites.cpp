@@ -8,6 +8,10 @@
 
 uint8_t SpriteBank[SpriteBankBytes];
 
+void ResetSpriteBank() {
+  for (uint8_t& byte : SpriteBank) byte = 0;
+}
+
 namespace {
 
 constexpr int TileSize = 8;

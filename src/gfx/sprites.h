@@ -12,6 +12,8 @@ constexpr Colour BoardBackground = 21;
 constexpr int SpriteBankBytes = 9248;
 extern uint8_t SpriteBank[SpriteBankBytes];
 
+// The bank all 0 again, as before LoadSprites.
+void ResetSpriteBank();
 void LoadSprites();
 // Draws the named sprite (exact, case-sensitive name) with its top-left at
 // (x, y); an unknown name draws nothing.

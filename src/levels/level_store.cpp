@@ -8,6 +8,10 @@
 
 LevelMap LevelMaps[LevelCount];
 
+void ResetLevelMaps() {
+  for (LevelMap& map : LevelMaps) map = LevelMap();
+}
+
 namespace {
 
 bool HoldsCode(const LevelMap& map, uint8_t code) {

@@ -31,3 +31,5 @@ const LevelMap& LevelMapOf(uint8_t level);
 // Fills LevelMaps from LEVELS.DAT. A level without a start cell for
 // either worm is reported on the console and ends the program with 1.
 void LoadLevels();
+// Every map all 0 again, as before LoadLevels.
+void ResetLevelMaps();

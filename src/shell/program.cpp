@@ -15,6 +15,13 @@ int32_t ScorePlayerOne = 0;
 int32_t ScorePlayerTwo = 0;
 uint8_t TablePlace = 0;
 
+void ResetMainLoop() {
+  MenuChoice = 0;
+  ScorePlayerOne = 0;
+  ScorePlayerTwo = 0;
+  TablePlace = 0;
+}
+
 namespace {
 
 void EnterTable(uint8_t player, int32_t score) {

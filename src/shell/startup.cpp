@@ -11,6 +11,8 @@
 
 int16_t GameSpeedSetting = 0;
 
+void ResetGameSpeedSetting() { GameSpeedSetting = 0; }
+
 void StartUp() {
   ConsoleClear();
   ConsoleForeground(15);

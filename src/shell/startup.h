@@ -5,5 +5,7 @@
 
 // The game speed as read from and written to SPEED.DAT, 0 to 300.
 extern int16_t GameSpeedSetting;
+// GameSpeedSetting 0, as at program start.
+void ResetGameSpeedSetting();
 
 void StartUp();

@@ -1,41 +1,49 @@
 #pragma once
 // Puts the whole game back to the state of a program that has just
-// started: every program-wide variable zero, no grid file kept, a fresh
-// scripted machine. A fuzz input or a soak round runs from here, so no
-// input sees what an earlier one left behind.
-#include <cstring>
-
+// started, through the reset each file gives beside its program-wide
+// variables, and a fresh scripted machine. A fuzz input or a soak round
+// runs from here, so no input sees what an earlier one left behind. The
+// fresh-state check scribbles over every writable variable of the game
+// and holds it against its bytes at start after this.
 #include "engine/board.h"
 #include "engine/extra_life.h"
 #include "engine/game_speed.h"
+#include "engine/get_ready.h"
 #include "engine/items.h"
 #include "engine/level_drawing.h"
+#include "engine/pause.h"
+#include "engine/random.h"
 #include "engine/worms.h"
+#include "gfx/font.h"
 #include "gfx/grid_files.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "scripted.h"
 #include "shell/program.h"
+#include "shell/startup.h"
 
 namespace fuzzing {
 
 inline void FreshGame() {
   scripted::Reset();
+  // gfx, levels
   ForgetGridFiles();
-  std::memset(LevelMaps, 0, sizeof LevelMaps);
-  std::memset(SpriteBank, 0, sizeof SpriteBank);
-  std::memset(Board, 0, sizeof Board);
-  WormOne = Worm();
-  WormTwo = Worm();
-  for (int16_t& step : ExtraLifeStep) step = 0;
-  ItemsEaten = 0;
-  WallSprite = ShortString();
-  StepDelay = 0;
-  GameSpeedSetting = 0;
-  MenuChoice = 0;
-  ScorePlayerOne = 0;
-  ScorePlayerTwo = 0;
-  TablePlace = 0;
+  ResetFont();
+  ResetSpriteBank();
+  ResetLevelMaps();
+  // engine
+  ResetBoard();
+  ResetWorms();
+  ClearExtraLifeSteps();
+  ResetItemsEaten();
+  ResetWallSprite();
+  ResetStepDelay();
+  ResetRandom();
+  ResetGetReady();
+  ResetPause();
+  // shell
+  ResetGameSpeedSetting();
+  ResetMainLoop();
 }
 
 }  // namespace fuzzing

@@ -74,8 +74,7 @@ TEST(KeyPoll, TurnsOnlyAtRightAnglesAndOncePerStep) {
   };
   for (const TurnCase& c : cases) {
     scripted::Reset();
-    WormOne = Worm{};
-    WormTwo = Worm{};
+    ResetWorms();
     WormOne.DeltaX = c.oneBefore.dx;
     WormOne.DeltaY = c.oneBefore.dy;
     WormTwo.DeltaX = c.twoBefore.dx;
@@ -102,8 +101,7 @@ TEST(KeyPoll, EscapeTakesTheLivesAndTheFollowingKeysStillCount) {
   };
   for (const auto& c : cases) {
     scripted::Reset();
-    WormOne = Worm{};
-    WormTwo = Worm{};
+    ResetWorms();
     WormOne.DeltaX = 1;
     WormTwo.DeltaX = -1;
     WormOne.Lives = WormOne.LivesAtStart = 4;

@@ -24,7 +24,7 @@ class DuoStep : public ::testing::Test {
     scripted::Reset();
     fixture::LoadSpriteSheet(dir_);
     ResetExtraLifeSteps();
-    ItemsEaten = 0;
+    ResetItemsEaten();
   }
   support::WorkFolder dir_;
 };

@@ -31,9 +31,8 @@ class Items : public ::testing::Test {
   void SetUp() override {
     scripted::Reset();
     fixture::LoadSpriteSheet(dir_);
-    WormOne = Worm{};
-    WormTwo = Worm{};
-    ItemsEaten = 0;
+    ResetWorms();
+    ResetItemsEaten();
   }
   void ClearItem() {
     for (uint8_t& code : Board)

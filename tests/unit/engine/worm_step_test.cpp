@@ -39,7 +39,7 @@ class WormStep : public ::testing::Test {
     PlaceWormAtStart(WormOne, 1, Seat::PlayerOne);
     DrawWorm(WormOne);
     ResetExtraLifeSteps();
-    ItemsEaten = 0;
+    ResetItemsEaten();
   }
   support::WorkFolder dir_;
 };

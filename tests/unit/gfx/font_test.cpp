@@ -6,6 +6,7 @@
 
 #include "gfx/glyph_table.h"
 #include "scripted.h"
+#include "support/fresh_state.h"
 #include "support/pictures.h"
 #include "support/text_art.h"
 #include "surface.h"
@@ -53,7 +54,7 @@ class FontTest : public ::testing::Test {
   void SetUp() override {
     scripted::Reset();
     gfxtest::FillSurface(Marker);
-    LastGlyphWidth = 0;  // as at program start
+    ResetFont();  // as at program start
   }
 };
 
@@ -80,7 +81,7 @@ TEST_F(FontTest, PenAdvancesByTheGlyphWidthPlusOne) {
     SCOPED_TRACE(testing::Message() << '"' << c.text << "\" at x " << c.x);
     scripted::Reset();
     gfxtest::FillSurface(Marker);
-    LastGlyphWidth = 0;
+    ResetFont();
     DrawText(c.x, 50, Ink, c.text);
     EXPECT_EQ(InkColumns(), c.columns);
   }
@@ -182,6 +183,16 @@ TEST_F(FontTest, LastGlyphWidthCarriesOverToLaterTexts) {
   DrawText(0, 20, Ink, "#A");
   EXPECT_EQ(InkColumns(), "4-7");
   EXPECT_EQ(LastGlyphWidth, 4);
+}
+
+// A fuzz input or soak round after one that drew text starts as the
+// program does: the advance before any glyph is 1 again.
+TEST_F(FontTest, FreshGameForgetsTheLastAdvance) {
+  DrawText(0, 0, Ink, "M");
+  fuzzing::FreshGame();
+  gfxtest::FillSurface(Marker);
+  DrawText(0, 20, Ink, "#A");
+  EXPECT_EQ(InkColumns(), "2-5");
 }
 
 TEST_F(FontTest, EmptyTextDrawsNothing) {
