@@ -57,8 +57,8 @@ void PlayDuoLevel(uint8_t level, uint8_t& livesOne, uint8_t& livesTwo, int32_t& 
       WormTwo.TurnTaken = 0;
       PollDuoKeys();
       StepDuo(colourOne, colourTwo);
-    } while (!LostLife(WormOne) && !LostLife(WormTwo) && ItemsEaten < 10);
-  } while (WormOne.Lives > 0 && WormTwo.Lives > 0 && ItemsEaten < 10);
+    } while (!LostLife(WormOne) && !LostLife(WormTwo) && ItemsEaten < ItemsPerAttempt);
+  } while (WormOne.Lives > 0 && WormTwo.Lives > 0 && ItemsEaten < ItemsPerAttempt);
   livesOne = WormOne.Lives;
   livesTwo = WormTwo.Lives;
   scoreOne = WormOne.Score;

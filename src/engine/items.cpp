@@ -53,7 +53,7 @@ bool FindItemCell(Cell& cell) {
 }  // namespace
 
 void PlaceItem() {
-  if (ItemsEaten >= 10) return;
+  if (ItemsEaten >= ItemsPerAttempt) return;
   Randomize();
   const ShortString sprite = ItemSprites[Random(ItemSpriteCount)];
   Cell cell;

@@ -39,8 +39,8 @@ void PlaySoloLevel(uint8_t level, uint8_t& lives, int32_t& score, uint8_t charac
       else
         PollLetterKeys();
       StepSolo(colour, seat);
-    } while (WormOne.Lives >= WormOne.LivesAtStart && ItemsEaten < 10);
-  } while (WormOne.Lives != 0 && ItemsEaten < 10);
+    } while (WormOne.Lives >= WormOne.LivesAtStart && ItemsEaten < ItemsPerAttempt);
+  } while (WormOne.Lives != 0 && ItemsEaten < ItemsPerAttempt);
   lives = WormOne.Lives;
   score = WormOne.Score;
 }

@@ -57,7 +57,7 @@ void Eat(Worm& worm, int index, Colour colour, int16_t panelTop, Seat player) {
   worm.Score += points;
   DrawPanelScore(panelTop, colour, worm.Score);
   DrawWorm(worm);
-  if (ItemsEaten < 10) PlaceItem();
+  if (ItemsEaten < ItemsPerAttempt) PlaceItem();
 }
 
 }  // namespace

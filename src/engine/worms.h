@@ -20,6 +20,9 @@ struct Worm {
   int32_t Score;
 };
 
+// Each player's lives at the start of a game.
+constexpr uint8_t StartingLives = 7;
+
 extern Worm WormOne;
 extern Worm WormTwo;
 // Both records all zero, as at program start.

@@ -43,6 +43,6 @@ void ShowHiScores() {
     while (KeyPressed()) {
       lastKey = ReadKeyCode();
     }
-  } while (lastKey != 13 && lastKey != 27);
+  } while (lastKey != KeyEnter && lastKey != KeyEscape);
   PlayClick();
 }

@@ -3,6 +3,7 @@
 #include "base/score_text.h"
 #include "gfx/font.h"
 #include "gfx/pixels.h"
+#include "input/key_code.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "scores/default_table.h"
@@ -38,9 +39,9 @@ ShortString EnterHiScoreName(uint8_t player, int32_t score) {
     PlayClick();
     if (key == 0) {
       ReadKey();  // an extended key's scan code is never part of a name
-    } else if (key == 8) {
+    } else if (key == KeyBackspace) {
       name.Truncate(name.Length() - 1);
-    } else if (key == 13) {
+    } else if (key == KeyEnter) {
       finished = true;
     } else if (key != EndOfContent && name.Length() < HiScoreNameWidth) {
       name.Append(static_cast<char>(key));

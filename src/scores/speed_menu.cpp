@@ -25,7 +25,7 @@ int16_t SpeedMenu(int16_t speed) {
       if (speed > SlowestGameSpeed) --speed;
       PlayClick();
     }
-  } while (key != 13);
+  } while (key != KeyEnter);
   PlayClick();
   return speed;
 }

@@ -3,6 +3,7 @@
 #include "engine/duo_level.h"
 #include "engine/extra_life.h"
 #include "engine/solo_level.h"
+#include "engine/worms.h"
 #include "gfx/menu_line.h"
 #include "gfx/pixels.h"
 #include "levels/level_store.h"
@@ -17,7 +18,7 @@ void TwoPlayerGame(int32_t& scoreOne, int32_t& scoreTwo) {
   FillBox(0, 72, 319, 199, 0);
   DrawMenuLine(90, 85, 1, 9, "PLAYER ONE:");
   DrawCharacterChoices();
-  uint8_t livesOne = 7, livesTwo = 7;
+  uint8_t livesOne = StartingLives, livesTwo = StartingLives;
   scoreOne = 0;
   scoreTwo = 0;
   uint8_t pass = 0;

@@ -48,7 +48,7 @@ char MenuChoiceOf(uint8_t code) {
     case 60: return '2';
     case 61: return '3';
     case 62: return '4';
-    case 27: return '5';
+    case KeyEscape: return '5';
     default: return static_cast<char>(code);
   }
 }

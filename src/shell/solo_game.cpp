@@ -2,6 +2,7 @@
 
 #include "engine/extra_life.h"
 #include "engine/solo_level.h"
+#include "engine/worms.h"
 #include "gfx/pixels.h"
 #include "levels/level_store.h"
 #include "platform/timer.h"
@@ -14,7 +15,7 @@ int32_t OnePlayerGame() {
   ResetExtraLifeSteps();
   FillBox(0, 72, 319, 199, 0);
   DrawCharacterChoices();
-  uint8_t lives = 7;
+  uint8_t lives = StartingLives;
   int32_t score = 0;
   uint8_t pass = 0;
   const uint8_t character = ChooseCharacter(0);
