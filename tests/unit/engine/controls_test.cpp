@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/controls.h"
-#include "play_fixture.h"
 #include "support/picture_checks.h"
+#include "support/play_fixture.h"
 
 namespace {
 

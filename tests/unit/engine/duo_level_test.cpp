@@ -10,7 +10,7 @@
 #include "engine/level_drawing.h"
 #include "engine/worm_drawing.h"
 #include "engine/worms.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 

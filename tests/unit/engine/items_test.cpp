@@ -8,7 +8,7 @@
 #include "engine/items.h"
 #include "engine/level_drawing.h"
 #include "engine/worms.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 

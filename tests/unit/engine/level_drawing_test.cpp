@@ -6,8 +6,6 @@
 #include <iterator>
 #include <string>
 
-#include "../gfx/surface.h"
-#include "../levels/level_fixture.h"
 #include "engine/board.h"
 #include "engine/level_drawing.h"
 #include "gfx/grid_files.h"
@@ -16,6 +14,8 @@
 #include "levels/level_store.h"
 #include "scripted.h"
 #include "support/folder.h"
+#include "support/level_fixture.h"
+#include "support/surface.h"
 
 using gfxtest::Differences;
 using gfxtest::Marker;

@@ -4,7 +4,7 @@
 
 #include "engine/characters.h"
 #include "engine/worms.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 

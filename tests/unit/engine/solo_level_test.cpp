@@ -6,8 +6,8 @@
 #include "engine/game_speed.h"
 #include "engine/get_ready.h"
 #include "engine/solo_level.h"
-#include "play_fixture.h"
 #include "support/picture_checks.h"
+#include "support/play_fixture.h"
 
 namespace {
 

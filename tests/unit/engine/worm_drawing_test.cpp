@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/worm_drawing.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/worm_drawing.h"
 #include "engine/worm_step.h"
 #include "engine/worms.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/board.h"
 #include "engine/worm_drawing.h"
-#include "play_fixture.h"
+#include "support/play_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "../engine/play_fixture.h"
 #include "engine/game_speed.h"
 #include "shell/duo_game.h"
+#include "support/play_fixture.h"
 #include "support/screen_texts.h"
 
 namespace {

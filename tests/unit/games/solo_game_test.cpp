@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "../engine/play_fixture.h"
 #include "engine/extra_life.h"
 #include "engine/game_speed.h"
 #include "shell/solo_game.h"
+#include "support/play_fixture.h"
 #include "support/screen_texts.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "../engine/play_fixture.h"
 #include "engine/game_speed.h"
 #include "shell/program.h"
+#include "support/play_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "scripted.h"
 #include "support/pictures.h"
+#include "support/surface.h"
 #include "support/text_art.h"
-#include "surface.h"
 
 using gfxtest::Area;
 using gfxtest::Differences;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "scripted.h"
-#include "surface.h"
 #include "support/folder.h"
+#include "support/surface.h"
 
 namespace {
 

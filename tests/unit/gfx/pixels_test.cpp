@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scripted.h"
-#include "surface.h"
+#include "support/surface.h"
 
 using gfxtest::Differences;
 using gfxtest::Marker;

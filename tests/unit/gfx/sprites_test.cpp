@@ -6,8 +6,8 @@
 
 #include "gfx/grid_files.h"
 #include "scripted.h"
-#include "surface.h"
 #include "support/folder.h"
+#include "support/surface.h"
 
 using gfxtest::Differences;
 

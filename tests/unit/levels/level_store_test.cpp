@@ -8,10 +8,10 @@
 
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
-#include "level_fixture.h"
 #include "scripted.h"
 #include "support/exit_code.h"
 #include "support/folder.h"
+#include "support/level_fixture.h"
 
 using leveltest::LevelsFile;
 using leveltest::Playable;

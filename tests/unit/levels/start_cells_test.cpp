@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gfx/pixels.h"
-#include "level_fixture.h"
 #include "levels/level_store.h"
 #include "scripted.h"
+#include "support/level_fixture.h"
 
 using leveltest::SetCell;
 

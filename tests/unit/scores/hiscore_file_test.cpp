@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "base/score_text.h"
-#include "game_fixture.h"
 #include "gfx/pixels.h"
 #include "platform/display.h"
 #include "scripted.h"
 #include "support/folder.h"
+#include "support/game_fixture.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
 #include "gfx/digits.h"
 #include "gfx/font.h"
 #include "gfx/glyph_table.h"
@@ -16,8 +15,9 @@
 #include "gfx/sprites.h"
 #include "platform/timer.h"
 #include "scripted.h"
-#include "support/text_art.h"
 #include "support/folder.h"
+#include "support/game_fixture.h"
+#include "support/text_art.h"
 
 namespace {
 

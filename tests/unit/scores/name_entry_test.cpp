@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
 #include "gfx/font.h"
 #include "gfx/pixels.h"
 #include "scores/hiscore_file.h"
 #include "scripted.h"
-#include "support/screen_texts.h"
 #include "support/folder.h"
+#include "support/game_fixture.h"
+#include "support/screen_texts.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
 #include "gfx/pixels.h"
 #include "platform/display.h"
 #include "scripted.h"
 #include "support/folder.h"
+#include "support/game_fixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
 #include "gfx/pixels.h"
 #include "scripted.h"
+#include "support/game_fixture.h"
 #include "support/screen_texts.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "../scores/game_fixture.h"
 #include "engine/game_speed.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "scripted.h"
 #include "support/folder.h"
+#include "support/game_fixture.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../scores/game_fixture.h"
 #include "gfx/font.h"
 #include "gfx/glyph_table.h"
 #include "gfx/pixels.h"
 #include "gfx/sprites.h"
 #include "scripted.h"
 #include "support/folder.h"
+#include "support/game_fixture.h"
 #include "support/screen_texts.h"
 #include "support/text_art.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../scores/game_fixture.h"
 #include "gfx/pixels.h"
 #include "platform/display.h"
 #include "scripted.h"
+#include "support/game_fixture.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "../scores/game_fixture.h"
 #include "engine/game_speed.h"
 #include "gfx/grid_files.h"
 #include "platform/display.h"
 #include "scripted.h"
 #include "shell/main_menu.h"
 #include "support/folder.h"
+#include "support/game_fixture.h"
 
 namespace {
 

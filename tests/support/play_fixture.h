@@ -39,7 +39,10 @@ inline void SetLevel(uint8_t level, const std::vector<std::string>& rows) {
   for (int r = 0; r < BoardRows; ++r)
     for (int c = 0; c < BoardColumns; ++c) {
       const char ch = rows.at(r).at(c);
-      map.cells[c + BoardColumns * r] = ch == '#' ? CellWall : ch == '1' ? CellStartOne : ch == '2' ? CellStartTwo : CellEmpty;
+      map.cells[c + BoardColumns * r] = ch == '#'   ? CellWall
+                                        : ch == '1' ? CellStartOne
+                                        : ch == '2' ? CellStartTwo
+                                                    : CellEmpty;
     }
 }
 
@@ -131,8 +134,8 @@ inline Picture TextImage(int x, int y, Colour colour, const ShortString& text, B
 }
 
 // The panel block at a top as it should read: every line, where it belongs.
-inline void ExpectPanel(const Picture& picture, int16_t top, Colour colour, const char* name,
-                        const char* score, const char* lives) {
+inline void ExpectPanel(const Picture& picture, int16_t top, Colour colour, const char* name, const char* score,
+                        const char* lives) {
   for (const support::PlainLine& line : support::PanelLines(top, colour, name, score, lives)) {
     const Box box = {264, line.y, 319, line.y + 6};
     Picture expected(ScreenBytes, 0);
