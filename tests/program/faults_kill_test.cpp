@@ -1,10 +1,12 @@
 // The real game killed with SIGKILL at random moments of a table rewrite,
-// 200 times: the table is always the old one or the new one, whole, and
-// nothing is left beside it once the game has started again. The moments
-// come from inotify on the game's folder (the rewrite's temporary being
-// created, the table being renamed, each with a random delay after it) or
-// are random times after the keys. Four games run at once, each on a
-// display of its own.
+// 50 times for each way of choosing the moment: the table is always the
+// old one or the new one, whole, and nothing is left beside it once the
+// game has started again. The moments come from inotify on the game's
+// folder (the rewrite's temporary being created, the table being renamed,
+// each with a random delay after it) or are random times after the keys.
+// Each way is a test of its own, so they run side by side; within one, four
+// games run at once, each on a display of its own. The drawing path plays
+// no part in a rewrite: each runs once.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <ostream>
 #include <memory>
 #include <random>
 #include <string>
@@ -25,7 +28,7 @@ namespace {
 
 using faults::FaultTest;
 
-constexpr int Kills = 200;
+constexpr int Kills = 50;  // for each trigger
 
 // The name starts with the prefix and ends with the suffix.
 bool Matches(const std::string& name, const std::string& prefix, const std::string& suffix) {
@@ -78,9 +81,8 @@ void SpinMicroseconds(int microseconds) {
   }
 }
 
-class KillDuringRewrite : public FaultTest {};
-
 struct Trigger {
+  const char* name;
   const char* what;
   uint32_t mask;  // 0: none, a random time instead
   const char* prefix;
@@ -90,11 +92,15 @@ struct Trigger {
 // The temporary is created, then written and synced, then renamed over the
 // table, all within a moment after the name is taken.
 const Trigger Triggers[] = {
-    {"the temporary created", IN_CREATE, ".TOP 10.DAT.", ".new"},
-    {"the table renamed", IN_MOVED_TO, "TOP 10.DAT", ""},
-    {"a time after the keys", 0, "", ""},
-    {"another time after the keys", 0, "", ""},
+    {"TemporaryCreated", "the temporary created", IN_CREATE, ".TOP 10.DAT.", ".new"},
+    {"TableRenamed", "the table renamed", IN_MOVED_TO, "TOP 10.DAT", ""},
+    {"ATimeAfterTheKeys", "a time after the keys", 0, "", ""},
+    {"AnotherTimeAfterTheKeys", "another time after the keys", 0, "", ""},
 };
+
+void PrintTo(const Trigger& trigger, std::ostream* out) { *out << trigger.name; }
+
+class KillDuringRewrite : public FaultTest, public ::testing::WithParamInterface<Trigger> {};
 
 struct Tally {
   std::atomic<int> oldTables{0}, newTables{0}, leftovers{0};
@@ -103,12 +109,14 @@ struct Tally {
 // The games run on a few displays at once, each display one at a time.
 constexpr int Displays = 4;
 
-TEST_F(KillDuringRewrite, NeverLeavesAPartTableOrATemporary) {
+TEST_P(KillDuringRewrite, NeverLeavesAPartTableOrATemporary) {
+  const Trigger& trigger = GetParam();
+  int seed = 20261222;
+  while (Triggers[seed - 20261222].name != trigger.name) ++seed;  // one seed for each trigger
   Tally tally;
   auto killSome = [&](int first, const std::string& display) {
-    std::mt19937 random(20261222 + first);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed * Displays + first));
     for (int kill = first; kill < Kills && !HasFailure(); kill += Displays) {
-      const Trigger& trigger = Triggers[(kill / Displays) % 4];
       SCOPED_TRACE("kill " + std::to_string(kill) + ", " + trigger.what);
       harness::Folder dir;
       harness::Process game;
@@ -170,12 +178,15 @@ TEST_F(KillDuringRewrite, NeverLeavesAPartTableOrATemporary) {
     workers.emplace_back(killSome, i, display);
   }
   for (std::thread& worker : workers) worker.join();
-  std::printf("%d kills: %d left the old table, %d the new one, none anything else; %d left a temporary, "
+  std::printf("%d kills after %s: %d left the old table, %d the new one, none anything else; %d left a temporary, "
               "removed at the next start\n",
-              Kills, tally.oldTables.load(), tally.newTables.load(), tally.leftovers.load());
+              Kills, trigger.what, tally.oldTables.load(), tally.newTables.load(), tally.leftovers.load());
   RecordProperty("old_tables", tally.oldTables.load());
   RecordProperty("new_tables", tally.newTables.load());
   RecordProperty("leftovers", tally.leftovers.load());
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, KillDuringRewrite, ::testing::ValuesIn(Triggers),
+                         [](const ::testing::TestParamInfo<Trigger>& info) { return std::string(info.param.name); });
 
 }  // namespace
