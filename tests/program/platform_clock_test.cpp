@@ -1,11 +1,13 @@
 // The real time of day and the real speaker, seen from outside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "harness.h"
@@ -98,7 +100,10 @@ class SpeakerWindowTest : public harness::XTest {};
 
 // The audio device opens silent with the picture, so the first tone of a
 // run starts on a running stream and is as long and as high as the later
-// ones, and the opening itself makes no sound.
+// ones, and the opening itself makes no sound. Each click in the recorded
+// stream is held against how long the program held it, read on the clock
+// the speaker stamps its changes with: a busy machine may wake the program
+// late to stop a tone, and then the tone it asked for is longer too.
 TEST_F(SpeakerWindowTest, TheFirstToneIsLikeTheLaterOnes) {
   harness::Folder dir;
   harness::Process probe;
@@ -113,6 +118,24 @@ TEST_F(SpeakerWindowTest, TheFirstToneIsLikeTheLaterOnes) {
   constexpr double PerMs = 48;                // samples
   constexpr size_t FadeOut = 48;              // the 1 ms after a tone stops
   constexpr double Click = 1193182.0 / 5965;  // 200 Hz through the timer's divisor
+  // A change sounds at the sample its stamp maps to; the wave starts at a
+  // zero and fades out over a millisecond, so a sound's ends lie a few
+  // samples either way of that.
+  constexpr double Edges = 4;  // samples
+
+  // When each click was asked for and stopped: between two readings each.
+  struct Held {
+    long long beforeOn, afterOn, beforeOff, afterOff;  // ns
+  };
+  std::vector<Held> held;
+  {
+    std::stringstream lines(probe.Output());
+    std::string word;
+    Held h;
+    while (lines >> word >> h.beforeOn >> h.afterOn >> h.beforeOff >> h.afterOff)
+      if (word == "click") held.push_back(h);
+  }
+  ASSERT_EQ(held.size(), 3u) << probe.Output();
 
   // Stretches of sound, apart by more than 50 ms of silence.
   struct Sound {
@@ -129,17 +152,19 @@ TEST_F(SpeakerWindowTest, TheFirstToneIsLikeTheLaterOnes) {
   }
   ASSERT_EQ(sounds.size(), 3u);
   // The stream ran, silent, from the opening of the picture 300 ms before
-  // (a device opened by the tone starts its stream some 12 ms before it;
-  // a busy machine may render less than the 300 ms, never that little).
-  EXPECT_GT(sounds[0].first, static_cast<size_t>(100 * PerMs)) << "the device opened with the first tone";
+  // the first click, as it ran through the 300 ms before each later one (a
+  // device opened by the tone starts its stream some 12 ms before it). A
+  // busy machine renders less than 300 ms in each, but alike.
+  const size_t shortestGap = std::min(sounds[1].first - sounds[0].last, sounds[2].first - sounds[1].last);
+  EXPECT_GT(sounds[0].first, shortestGap / 3) << "the device opened with the first tone";
   for (size_t s = 0; s < sounds.size(); ++s) {
     SCOPED_TRACE("click " + std::to_string(s + 1));
     const Sound& sound = sounds[s];
-    // A busy machine may wake the program a few ms late to stop the tone;
-    // opening the device with the first tone made it some 10 ms longer.
-    const double length = (sound.last + 1 - FadeOut - sound.first) / PerMs;
-    EXPECT_GT(length, 9.0) << "ms";
-    EXPECT_LT(length, 15.0) << "ms";
+    const double length = static_cast<double>(sound.last + 1 - FadeOut - sound.first);  // samples
+    const double atLeast = (held[s].beforeOff - held[s].afterOn) * PerMs / 1e6;
+    const double atMost = (held[s].afterOff - held[s].beforeOn) * PerMs / 1e6;
+    EXPECT_GE(length, atLeast - Edges) << "samples; the program held it for " << atLeast << " to " << atMost;
+    EXPECT_LE(length, atMost + Edges) << "samples; the program held it for " << atLeast << " to " << atMost;
     std::vector<double> crossings;
     for (size_t i = sound.first + FadeOut; i + 1 < sound.last - FadeOut; ++i) {
       float a = samples[i], b = samples[i + 1];

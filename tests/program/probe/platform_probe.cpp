@@ -17,8 +17,12 @@
 //   platform_probe write     starts writing "top 10.dat", then a long delay
 //   platform_probe tone      a tone that sounds until the program is signalled
 //   platform_probe beep F    F Hz for 100 ms, then silence (for the disk audio driver)
-//   platform_probe clicks    the picture, then three clicks (200 Hz, 10 ms) 300 ms apart
+//   platform_probe clicks    the picture, then three clicks (200 Hz, 10 ms) 300 ms apart,
+//                            printing for each "click A B C D": the monotonic ns just
+//                            before and after the tone was asked for (A, B) and
+//                            before and after it was stopped (C, D)
 //   platform_probe time      the time of day, read over and over for a second
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +63,12 @@ void EchoKeys() {
     std::printf("key %d\n", ReadKey());
     std::fflush(stdout);
   }
+}
+
+// The monotonic clock the speaker stamps each change of the tone with.
+long long MonotonicNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 bool Exists(const char* name) {
@@ -176,9 +186,15 @@ int main(int argc, char** argv) {
     if (!OpenPicture()) Halt(2);
     for (int i = 0; i < 3; ++i) {
       Delay(300);
+      const long long beforeOn = MonotonicNs();
       SpeakerTone(200);
+      const long long afterOn = MonotonicNs();
       Delay(10);
+      const long long beforeOff = MonotonicNs();
       SpeakerOff();
+      const long long afterOff = MonotonicNs();
+      std::printf("click %lld %lld %lld %lld\n", beforeOn, afterOn, beforeOff, afterOff);
+      std::fflush(stdout);
     }
     Delay(300);
     Halt(0);
