@@ -35,10 +35,15 @@ TEST_F(MenuScreens, TitleMenuIgnoresOtherKeysAndEscQuitsWithTheCredits) {
   const Picture title = pictures::TitleScreen();
   Expect(window, {title}, "title menu");
 
-  game_.Key(window, {"F5", "a", "Up", "Return", "6"});
-  harness::Sleep(0.3);
-  Expect(window, {title}, "after rejected keys");
+  // Refused keys, then F4: once the table shows, the keys before F4 were
+  // read (the buffer keeps their order), and they led nowhere.
+  game_.Key(window, {"F5", "a", "Up", "Return", "6", "F4"});
+  const Picture table = pictures::TableScreen(DefaultTable);
+  const Picture shot = WaitFor(window, {table}, 10, true);
+  EXPECT_TRUE(shot == table) << "after rejected keys: " << pictures::Differences(shot, table);
   EXPECT_TRUE(game_.Running());
+  game_.Key(window, "Return");
+  Expect(window, {title}, "back on the title menu");
 
   game_.Key(window, "Escape");
   EXPECT_EQ(game_.Wait(), 0);
@@ -87,19 +92,18 @@ TEST_F(MenuScreens, TableScreenShowsTheEntriesUnderChangingLetters) {
   std::string why;
   EXPECT_TRUE(pictures::LettersAreWallTiles(Shot(window), &why)) << why;
 
-  game_.Key(window, std::vector<std::string>{"a", "space"});
-  harness::Sleep(0.3);
-  shot = WaitFor(window, {table}, 10, true);
-  EXPECT_TRUE(WithoutLetters(shot) == table) << "other keys keep the table";
-
-  game_.Key(window, "Return");
-  Expect(window, {pictures::TitleScreen()}, "back on the title menu");
+  // Other keys keep the table, then Esc leaves it: once the title menu
+  // shows, they were read. Had one of them left the table, the Esc would
+  // have ended the program on the title menu.
+  game_.Key(window, std::vector<std::string>{"a", "space", "Escape"});
+  Expect(window, {pictures::TitleScreen()}, "other keys keep the table, then Esc leaves it");
+  EXPECT_TRUE(game_.Running());
 
   // A game left in the character selection still ends on the table.
   game_.Key(window, std::vector<std::string>{"F1", "Escape"});
   shot = WaitFor(window, {table}, 10, true);
   EXPECT_TRUE(WithoutLetters(shot) == table) << pictures::Differences(WithoutLetters(shot), table);
-  game_.Key(window, "Escape");
+  game_.Key(window, "Return");
   Expect(window, {pictures::TitleScreen()}, "back after the game");
   game_.Key(window, "Escape");
   EXPECT_EQ(game_.Wait(), 0);

@@ -30,13 +30,11 @@ TEST_F(PlayDuo, BothKeySetsAtOnceThenBothNamesInTheTable) {
   Expect(window, {play::SelectionScreen(true)}, "player one chooses");
   game_.Key(window, "F1");
   Expect(window, {play::SelectionScreen(true, 1)}, "player two chooses");
-  game_.Key(window, "F1");  // TRACY is taken
-  harness::Sleep(0.2);
-  Expect(window, {play::SelectionScreen(true, 1)}, "a taken character is refused");
-
+  // TRACY is taken, so F1 is refused and F3 takes LOUIS: once both worms
+  // show, F1 was read, and chose no one.
   const play::Player one = {1, 7, 0}, two = {3, 7, 0};
-  game_.Key(window, "F3");
-  Expect(window, play::AttemptStarts(1, one, &two), "both worms on level 1");
+  game_.Key(window, std::vector<std::string>{"F1", "F3"});
+  Expect(window, play::AttemptStarts(1, one, &two), "a taken character refused, then both worms on level 1");
 
   // Worm one turns down with the arrow and worm two up with w, in the same
   // moment; a little later the pause holds them both.

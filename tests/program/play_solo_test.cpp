@@ -22,21 +22,19 @@ TEST_F(PlaySolo, ChooseACharacterCrashGiveUpAndSeeTheTable) {
 
   game_.Key(window, "F1");
   Expect(window, {play::SelectionScreen(false)}, "character selection");
-  game_.Key(window, std::vector<std::string>{"F4", "Return"});  // refused
-  harness::Sleep(0.2);
-  Expect(window, {play::SelectionScreen(false)}, "refused keys change nothing");
 
-  // BOBBY on level 1, seven lives, under the get-ready picture; arrows and
-  // Esc there are swallowed.
-  game_.Key(window, "F2");
-  Expect(window, play::AttemptStarts(1, {2, 7, 0}), "first attempt of level 1");
-  game_.Key(window, std::vector<std::string>{"Up", "Escape"});
-  harness::Sleep(0.3);
-  Expect(window, play::AttemptStarts(1, {2, 7, 0}), "still waiting for the space bar");
+  // F4 and Enter are refused, then F2 takes BOBBY: once his first attempt
+  // shows, the keys before F2 were read (the buffer keeps their order),
+  // and they chose no one. Level 1, seven lives, under the get-ready
+  // picture.
+  game_.Key(window, std::vector<std::string>{"F4", "Return", "F2"});
+  Expect(window, play::AttemptStarts(1, {2, 7, 0}), "refused keys, then the first attempt of level 1");
 
-  // Straight on to the wall: a crash, and the level starts over with six lives.
-  game_.Key(window, "space");
-  Expect(window, play::AttemptStarts(1, {2, 6, 0}), "second attempt after the crash", 15);
+  // Arrows and Esc under the get-ready picture are swallowed, then the
+  // space bar sets off straight on to the wall: a crash, and the level
+  // starts over with six lives (an Esc read in play would end the game).
+  game_.Key(window, std::vector<std::string>{"Up", "Escape", "space"});
+  Expect(window, play::AttemptStarts(1, {2, 6, 0}), "swallowed keys, then the second attempt after the crash", 15);
 
   // Giving up: the game is over, 0 does not enter the table, the table shows.
   game_.Key(window, std::vector<std::string>{"space", "Escape"});
