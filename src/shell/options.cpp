@@ -1,15 +1,19 @@
 #include "shell/options.h"
 
+#include <cstdio>
+
 #include "base/command_line.h"
 #include "platform/display.h"
 #include "platform/folders.h"
 #include "platform/halt.h"
+#include "platform/replay/tape.h"
 
 namespace {
 
-enum Option { Window, FullScreen, UserFolder, Help, Version, OptionCount };
+enum Option { Window, FullScreen, UserFolder, Record, Replay, Check, Help, Version, OptionCount };
 const CommandOption Options[OptionCount] = {
-    {"window", 'w'}, {"full-screen", 'f'}, {"user-folder", 'u'}, {"help", 'h'}, {"version", 'V'},
+    {"window", 'w'},         {"full-screen", 'f'},    {"user-folder", 'u'}, {"record", 0, true},
+    {"replay", 0, true},     {"check", 0, true},      {"help", 'h'},        {"version", 'V'},
 };
 
 constexpr char HelpText[] =
@@ -21,6 +25,11 @@ constexpr char HelpText[] =
     "  -u, --user-folder   start in your own folder, $XDG_DATA_HOME/glimbos\n"
     "                        (~/.local/share/glimbos), made when missing,\n"
     "                        instead of the current folder\n"
+    "      --record FILE   play, and write the whole game to FILE\n"
+    "      --replay FILE   play the game recorded in FILE again, in the window\n"
+    "      --check FILE    play it again with no window, no sound and no\n"
+    "                        waiting: exit 0 when everything came out as\n"
+    "                        recorded, 1 when not, 2 when FILE is no recording\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
     "\n"
@@ -54,11 +63,25 @@ const ProgramOptions Game = {"glimbos", HelpText, Options, OptionCount, Help, Ve
 void ReadGameOptions(int argc, char** argv) {
   CommandLine line = StartCommandLine(argc, argv);
   bool fullScreen = StartFullScreen, userFolder = false;
+  int tape = -1;
+  const char* tapeFile = nullptr;
   for (int option, exitCode; (option = NextProgramOption(line, Game, exitCode)) != NoMoreOptions;) {
     if (option == ProgramEnds) Halt(exitCode);
     if (option == Window || option == FullScreen) fullScreen = option == FullScreen;  // the last one counts
     if (option == UserFolder) userFolder = true;
+    if (option != Record && option != Replay && option != Check) continue;
+    if (tape >= 0) {
+      std::fprintf(stderr, "%s: --record, --replay and --check go one at a time, once\n", Game.name);
+      std::fprintf(stderr, "Try '%s --help' for more information.\n", Game.name);
+      Halt(2);
+    }
+    tape = option;
+    tapeFile = line.value;
   }
-  if (userFolder) EnterPlayerFolder(Game.name);  // only once the whole line is known to be right
+  // Only once the whole line is known to be right.
+  if (tape == Record) ChooseRecording(tapeFile);
+  if (tape == Replay || tape == Check) ChooseReplay(tapeFile, tape == Check);
+  if (userFolder) EnterPlayerFolder(Game.name);
   StartFullScreen = fullScreen;
+  StartTape();
 }

@@ -7,6 +7,7 @@
 #include "platform/front/waits.h"
 #include "platform/halt.h"
 #include "platform/key_buffer.h"
+#include "platform/replay/tape.h"
 #include "platform/speaker.h"
 
 namespace scripted {
@@ -216,11 +217,13 @@ int64_t FrameIntervalNanoseconds() { return 0; }
 bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
 
 void SpeakerTone(uint16_t frequency) {
+  if (!TapeTone(frequency)) return;
   auto& s = S();
   s.tones.push_back({s.nowMs, frequency});
   s.sounding = true;
 }
 void SpeakerOff() {
+  if (!TapeTone(0)) return;
   auto& s = S();
   s.tones.push_back({s.nowMs, 0});
   s.sounding = false;

@@ -2,6 +2,7 @@
 
 #include "platform/front/waits.h"
 #include "platform/key_buffer.h"
+#include "platform/replay/tape.h"
 
 namespace {
 
@@ -9,6 +10,9 @@ namespace {
 constexpr int WaitSliceMs = 50;
 // How long a polling loop waits between two empty key tests.
 constexpr int PollPauseMs = 4;
+// A replay in the window lingers this long on a screen whose key the
+// recorded player waited for, so it can be seen.
+constexpr int AwaitedKeyMs = 400;
 
 // Empty key tests since the game last blocked. A loop that does nothing
 // but test for keys is waiting for one: from its second empty test on it
@@ -16,22 +20,23 @@ constexpr int PollPauseMs = 4;
 // while a game step's single test between two delays never waits.
 int emptyTests = 0;
 
+// A replay in the window keeps the picture up while it waits, and ends on
+// Esc (or, through the devices, a closed window).
+void WatchReplay(int milliseconds, WaitReason reason) {
+  ShowDueFrame();
+  if (milliseconds > 0) AwaitDevices(milliseconds, reason);
+  PumpDevices(reason);
+  while (BufferedBytes() > 0)
+    if (TakeBufferedByte() == 27) StopReplay();
+}
+
 }  // namespace
 
 void GameBlocked() { emptyTests = 0; }
 
-uint8_t ReadKey() {
-  GameBlocked();
-  for (;;) {
-    PumpDevices(WaitReason::KeyRead);
-    if (BufferedBytes() > 0) return TakeBufferedByte();
-    // The game waits: show what it drew.
-    ShowDueFrame();
-    AwaitDevices(WaitSliceMs, WaitReason::KeyRead);
-  }
-}
+namespace {
 
-bool KeyPressed() {
+bool LookForKey() {
   PumpDevices(WaitReason::KeyTest);
   if (BufferedBytes() > 0) return true;
   if (emptyTests++ > 0) {
@@ -40,6 +45,41 @@ bool KeyPressed() {
     ShowDueFrame();
   }
   return BufferedBytes() > 0;
+}
+
+}  // namespace
+
+uint8_t ReadKey() {
+  GameBlocked();
+  if (TapeMode == Tape::Check) return ReplayReadKey();
+  if (TapeMode == Tape::Replay) {
+    WatchReplay(ReplayKeyAwaited() ? AwaitedKeyMs : 0, WaitReason::KeyRead);
+    return ReplayReadKey();
+  }
+  for (;;) {
+    PumpDevices(WaitReason::KeyRead);
+    if (BufferedBytes() > 0) {
+      const uint8_t byte = TakeBufferedByte();
+      if (TapeMode == Tape::Record) RecordReadKey(byte);
+      return byte;
+    }
+    // The game waits: show what it drew.
+    ShowDueFrame();
+    AwaitDevices(WaitSliceMs, WaitReason::KeyRead);
+  }
+}
+
+bool KeyPressed() {
+  if (TapeMode == Tape::Check) return ReplayKeyPressed();
+  if (TapeMode == Tape::Replay) {
+    const bool waiting = ReplayKeyPressed();
+    // Paced as the recorded loop was.
+    WatchReplay(!waiting && emptyTests++ > 0 ? PollPauseMs : 0, WaitReason::KeyTest);
+    return waiting;
+  }
+  const bool waiting = LookForKey();
+  if (TapeMode == Tape::Record) RecordKeyPressed(waiting);
+  return waiting;
 }
 
 void ResetKeyPacing() { emptyTests = 0; }

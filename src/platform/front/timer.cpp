@@ -2,6 +2,7 @@
 
 #include "platform/front/waits.h"
 #include "platform/pc_clock.h"
+#include "platform/replay/tape.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ constexpr int64_t WaitSlice = 50 * Millisecond;
 }  // namespace
 
 void Delay(int32_t milliseconds) {
+  if (TapeMode == Tape::Record) RecordCheckpoint(milliseconds);
+  if (TapeMode == Tape::Replay || TapeMode == Tape::Check) ReplayCheckpoint(milliseconds);
+  if (TapeMode == Tape::Check) return;  // no waiting
   NoteDelay(milliseconds);
   if (milliseconds <= 0) {
     PumpDevices(WaitReason::Delay);
@@ -37,6 +41,10 @@ void Delay(int32_t milliseconds) {
 }
 
 TimeOfDay GetTimeOfDay() {
+  if (TapeMode == Tape::Check) return ReplayTimeOfDay();
   HaltIfAsked(ExitRequested());
-  return PcClockReading(WallClockMilliseconds());
+  if (TapeMode == Tape::Replay) return ReplayTimeOfDay();
+  const TimeOfDay reading = PcClockReading(WallClockMilliseconds());
+  if (TapeMode == Tape::Record) RecordTimeOfDay(reading);
+  return reading;
 }

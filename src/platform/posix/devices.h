@@ -5,3 +5,6 @@
 
 // Tone off, audio device closed, window closed. Safe at any time.
 void ReleaseDevices();
+// What the program finishes before anything is released (the game: a
+// recording written, a replay checked); gives the exit code to end with.
+int FinishProgram(int exitCode);

@@ -16,6 +16,7 @@ void Halt(int exitCode) {
     _exit(exitCode);
   }
   halting = true;
+  exitCode = FinishProgram(exitCode);
   ReleaseDevices();
   DiscardUnfinishedWrites();
   RestoreTerminal();

@@ -70,9 +70,11 @@ uint64_t DataHash(const uint8_t* bytes, size_t size);
 
 // The running surface hash: starts at SurfaceHashStart; each checkpoint
 // folds in the surface, 8 bytes at a time, and then the checkpoint's mark
-// (a delay's milliseconds, or KeyWaitMark for a key read).
+// (a delay's milliseconds, KeyWaitMark for a key read, EndMark for the
+// end of the game).
 constexpr uint64_t SurfaceHashStart = 14695981039346656037ull;
 constexpr uint64_t KeyWaitMark = 0xFFFFFFFFull;
+constexpr uint64_t EndMark = 0xFFFFFFFEull;
 uint64_t FoldSurface(uint64_t hash, const uint8_t* surface, size_t size, uint64_t mark);
 
 // The text of a recording. It reads back as the same recording.

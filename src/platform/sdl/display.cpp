@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/posix/signals.h"
+#include "platform/replay/tape.h"
 #include "platform/sdl/window.h"
 
 bool StartFullScreen = true;
@@ -19,7 +20,13 @@ void SetVideoMode(uint8_t mode) {
     std::memset(Screen, 0, sizeof Screen);
     // The cleared picture shows with the next frame, and the speaker's
     // device opens once the window's first frame is up.
+    if (TapeMode == Tape::Check) {
+      if (ReplayGraphics()) currentMode = GraphicsMode;  // no window
+      return;
+    }
+    if (TapeMode == Tape::Replay && !ReplayGraphics()) return;
     if (currentMode == GraphicsMode || OpenWindow()) currentMode = GraphicsMode;
+    if (TapeMode == Tape::Record) RecordGraphics(currentMode == GraphicsMode);
   } else if (mode == TextMode) {
     if (currentMode == GraphicsMode) {
       CloseWindow();

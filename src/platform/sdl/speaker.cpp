@@ -4,6 +4,7 @@
 
 #include "platform/posix/clock.h"
 #include "platform/posix/signals.h"
+#include "platform/replay/tape.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/speaker_device.h"
 
@@ -162,6 +163,7 @@ void SpeakerTone(uint16_t frequency) {
     SpeakerOff();
     return;
   }
+  if (!TapeTone(frequency)) return;
   if (!OpenDevice()) return;
   // The PC timer divides its clock by a whole 16-bit divisor.
   int divisor = TimerClock / frequency;
@@ -173,6 +175,7 @@ void SpeakerTone(uint16_t frequency) {
 
 void SpeakerOff() {
   PollSignals();
+  if (!TapeTone(0)) return;
   if (device != 0) Queue(0);
 }
 

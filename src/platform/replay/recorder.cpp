@@ -1,0 +1,129 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "base/version.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/replay/recording.h"
+#include "platform/replay/tape.h"
+#include "platform/replay/tape_state.h"
+
+namespace {
+
+// A surface hash is written at every this many checkpoints, and at the end.
+constexpr int64_t SurfaceEvery = 16;
+
+int64_t calls = 0;
+int64_t checkpoints = 0;
+uint64_t surfaceHash = SurfaceHashStart;
+int64_t lastClock = -1;  // the place of the last clock entry in the inputs
+bool graphicsAsked = false;
+
+uint64_t DataHashOf(const char* name) {
+  const RecordedFile file = GameFile(name);
+  return DataHash(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
+}
+
+void Checkpoint(uint64_t mark, bool always) {
+  ++checkpoints;
+  surfaceHash = FoldSurface(surfaceHash, Screen, ScreenBytes, mark);
+  if (!always && checkpoints % SurfaceEvery != 0) return;
+  RecordedOutput surface;
+  surface.kind = OutputKind::Surface;
+  surface.calls = calls;
+  surface.checkpoint = checkpoints;
+  surface.hash = surfaceHash;
+  Taped.outputs.push_back(surface);
+}
+
+void Input(InputKind kind, uint8_t byte, TimeOfDay time) {
+  RecordedInput input;
+  input.call = ++calls;
+  input.kind = kind;
+  input.byte = byte;
+  input.time = time;
+  Taped.inputs.push_back(input);
+}
+
+bool SameTime(const TimeOfDay& a, const TimeOfDay& b) {
+  return a.hours == b.hours && a.minutes == b.minutes && a.seconds == b.seconds && a.hundredths == b.hundredths;
+}
+
+// Through the table's writer, into the folder the command line named.
+bool WriteTaped(const std::string& text) {
+  const int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0 || fchdir(RecordFolder) != 0) return false;
+  TextFile file;
+  const bool created = CreateText(file, RecordName.c_str());
+  if (created) {
+    for (size_t at = 0; at < text.size(); at += 255)
+      WriteText(file, ShortString(text.data() + at, static_cast<int>(text.size() - at < 255 ? text.size() - at : 255)));
+    CloseText(file);
+  }
+  const bool back = fchdir(here) == 0;
+  close(here);
+  return created && back;
+}
+
+}  // namespace
+
+void StartRecording() {
+  Taped = Recording();
+  Taped.version = GlimbosVersion;
+  Taped.sprites = DataHashOf("SPRITES.DAT");
+  Taped.levels = DataHashOf("LEVELS.DAT");
+  Taped.startSpeed = GameFile("SPEED.DAT");
+  Taped.startTable = GameFile("TOP 10.DAT");
+}
+
+int FinishRecording(int exitCode) {
+  Checkpoint(EndMark, true);
+  Taped.finalSpeed = GameFile("SPEED.DAT");
+  Taped.finalTable = GameFile("TOP 10.DAT");
+  Taped.calls = calls;
+  Taped.checkpoints = checkpoints;
+  Taped.exitCode = exitCode;
+  if (WriteTaped(WriteRecording(Taped))) return exitCode;
+  std::fprintf(stderr, "glimbos: %s: the recording could not be written\n", TapePath.c_str());
+  return exitCode == 0 ? 1 : exitCode;
+}
+
+void RecordReadKey(uint8_t byte) {
+  Checkpoint(KeyWaitMark, false);
+  Input(InputKind::Key, byte, {0, 0, 0, 0});
+}
+
+void RecordKeyPressed(bool waiting) {
+  if (!waiting) {
+    ++calls;
+    return;
+  }
+  Input(InputKind::Yes, 0, {0, 0, 0, 0});
+}
+
+void RecordTimeOfDay(TimeOfDay time) {
+  if (lastClock >= 0 && SameTime(Taped.inputs[lastClock].time, time)) {
+    ++calls;
+    ++Taped.inputs[lastClock].count;
+    return;
+  }
+  lastClock = static_cast<int64_t>(Taped.inputs.size());
+  Input(InputKind::Clock, 0, time);
+}
+
+void RecordTone(uint16_t frequency) {
+  RecordedOutput tone;
+  tone.calls = calls;
+  tone.frequency = frequency;
+  Taped.outputs.push_back(tone);
+}
+
+void RecordGraphics(bool opened) {
+  if (graphicsAsked) return;
+  graphicsAsked = true;
+  Taped.graphics = opened;
+}
+
+void RecordCheckpoint(int32_t delay) { Checkpoint(delay > 0 ? static_cast<uint64_t>(delay) : 0, false); }

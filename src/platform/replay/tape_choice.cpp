@@ -1,0 +1,135 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "base/version.h"
+#include "platform/files.h"
+#include "platform/halt.h"
+#include "platform/replay/recording.h"
+#include "platform/replay/tape.h"
+#include "platform/replay/tape_state.h"
+
+Tape TapeMode = Tape::Off;
+std::string TapePath;
+Recording Taped;
+int RecordFolder = -1;
+std::string RecordName;
+
+namespace {
+
+// The data files the game reads are far smaller; a larger one is hashed
+// by its first bytes.
+constexpr int32_t GameFileLimit = 1 << 20;
+
+std::string Hex(uint64_t hash) {
+  char text[20];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+// The whole recording, read without waiting on a FIFO or a device.
+std::string ReadWhole(const char* path) {
+  const int handle = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) TapeFails(2, std::strerror(errno));
+  struct stat info;
+  if (fstat(handle, &info) != 0) TapeFails(2, std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) TapeFails(2, "a folder, not a recording");
+  if (!S_ISREG(info.st_mode)) TapeFails(2, "not a regular file, so no recording");
+  if (info.st_size > static_cast<off_t>(RecordingLimit)) TapeFails(2, "the file is larger than any recording");
+  std::string text(static_cast<size_t>(info.st_size), '\0');
+  size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t part = read(handle, &text[got], text.size() - got);
+    if (part < 0 && errno == EINTR) continue;
+    if (part < 0) TapeFails(2, std::strerror(errno));
+    if (part == 0) break;  // it shrank while being read
+    got += static_cast<size_t>(part);
+  }
+  close(handle);
+  text.resize(got);
+  return text;
+}
+
+}  // namespace
+
+RecordedFile GameFile(const char* name) {
+  std::vector<uint8_t> buffer(GameFileLimit);
+  int32_t size = 0;
+  RecordedFile file;
+  file.present = LoadByteFile(name, buffer.data(), GameFileLimit, size);
+  if (file.present) file.bytes.assign(reinterpret_cast<const char*>(buffer.data()), static_cast<size_t>(size));
+  return file;
+}
+
+void TapeFails(int exitCode, const std::string& text) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "glimbos: %s: %s\n", TapePath.c_str(), text.c_str());
+  Halt(exitCode);
+}
+
+void ChooseRecording(const char* path) {
+  TapePath = path;
+  // The folder is held from now on, so a long game is not lost at its end
+  // and the player's own folder (--user-folder) does not move it.
+  const size_t slash = TapePath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : TapePath.substr(0, slash);
+  RecordName = slash == std::string::npos ? TapePath : TapePath.substr(slash + 1);
+  if (RecordName.empty() || RecordName == "." || RecordName == "..") TapeFails(1, "a folder, not a file to record to");
+  if (RecordName.size() > 255) TapeFails(1, "the name is too long");
+  RecordFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (RecordFolder < 0) TapeFails(1, std::string("cannot record there: ") + std::strerror(errno));
+  struct stat info;
+  if (fstatat(RecordFolder, RecordName.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode))
+    TapeFails(1, "a folder, not a file to record to");
+  TapeMode = Tape::Record;
+}
+
+void ChooseReplay(const char* path, bool check) {
+  TapePath = path;
+  const std::string text = ReadWhole(path);
+  std::string problem;
+  if (!ReadRecording(text.data(), text.size(), Taped, problem)) TapeFails(2, problem);
+  if (Taped.version != GlimbosVersion)
+    TapeFails(2, "recorded by GLIMBOS " + Taped.version + "; this is GLIMBOS " + GlimbosVersion);
+  for (auto [name, recorded] :
+       {std::pair<const char*, uint64_t>{"SPRITES.DAT", Taped.sprites}, {"LEVELS.DAT", Taped.levels}}) {
+    const RecordedFile file = GameFile(name);
+    if (!file.present) TapeFails(2, std::string("recorded with a ") + name + ", and this game finds none");
+    const uint64_t found = DataHash(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
+    if (found != recorded)
+      TapeFails(2, std::string("recorded with another ") + name + " (" + Hex(recorded) + ", this game's is " +
+                       Hex(found) + ")");
+  }
+  TapeMode = check ? Tape::Check : Tape::Replay;
+}
+
+namespace {
+bool started = false;
+}
+
+bool TapeTone(uint16_t frequency) {
+  if (TapeMode == Tape::Record) RecordTone(frequency);
+  if (TapeMode == Tape::Replay || TapeMode == Tape::Check) ReplayTone(frequency);
+  return TapeMode != Tape::Check;
+}
+
+void StartTape() {
+  started = true;
+  if (TapeMode == Tape::Record) StartRecording();
+  if (TapeMode == Tape::Replay || TapeMode == Tape::Check) StartReplay();
+}
+
+int FinishTape(int exitCode) {
+  const Tape mode = TapeMode;
+  TapeMode = Tape::Off;  // once: whatever happens on the way out
+  if (!started) return exitCode;
+  if (mode == Tape::Record) return FinishRecording(exitCode);
+  if (mode == Tape::Replay || mode == Tape::Check) return FinishReplay(exitCode);
+  return exitCode;
+}
