@@ -165,6 +165,10 @@ std::string FileDifference(const char* name, const RecordedFile& recorded) {
 
 void StartReplay() {
   checking = TapeMode == Tape::Check;
+  calls = checkpoints = runLeft = 0;
+  surfaceHash = SurfaceHashStart;
+  nextInput = 0;
+  failed = stopped = lastWasYes = lastWasExtended = false;
   if (checking) {
     std::fflush(stdout);
     resultOut = dup(STDOUT_FILENO);
@@ -217,11 +221,17 @@ int FinishReplay(int exitCode) {
   }
   RemoveFolder();
   if (stopped) return 0;
-  if (failed || !difference.empty()) return 1;
-  if (checking && resultOut >= 0)
-    dprintf(resultOut, "%s: as recorded (%lld calls, %lld checkpoints)\n", TapePath.c_str(),
-            static_cast<long long>(calls), static_cast<long long>(checkpoints));
-  return 0;
+  const bool same = !failed && difference.empty();
+  if (resultOut >= 0) {
+    if (same)
+      dprintf(resultOut, "%s: as recorded (%lld calls, %lld checkpoints)\n", TapePath.c_str(),
+              static_cast<long long>(calls), static_cast<long long>(checkpoints));
+    std::fflush(stdout);
+    dup2(resultOut, STDOUT_FILENO);  // the console back for whatever follows
+    close(resultOut);
+    resultOut = -1;
+  }
+  return same ? 0 : 1;
 }
 
 uint8_t ReplayReadKey() {
