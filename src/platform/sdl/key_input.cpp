@@ -1,6 +1,6 @@
 #include "platform/sdl/key_input.h"
 
-#include "platform/sdl/code_page.h"
+#include "platform/code_page.h"
 #include "platform/key_buffer.h"
 
 namespace {

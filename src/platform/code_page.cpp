@@ -1,4 +1,4 @@
-#include "platform/sdl/code_page.h"
+#include "platform/code_page.h"
 
 namespace {
 
