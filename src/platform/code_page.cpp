@@ -35,6 +35,8 @@ uint8_t CodePage437Byte(uint32_t codePoint) {
   return 0;
 }
 
+uint32_t CodePage437Character(uint8_t byte) { return byte < 128 ? byte : UpperHalf[byte - 128]; }
+
 uint32_t NextCodePoint(const char*& text) {
   const uint8_t lead = static_cast<uint8_t>(*text++);
   if (lead < 0x80) return lead;

@@ -7,6 +7,9 @@
 // 128 to 255): the page's pictures for 1 to 31 and 127 share their codes
 // with control keys (27 is Esc), so "←" never reads as Esc.
 uint8_t CodePage437Byte(uint32_t codePoint);
+// The other way: the Unicode character a byte shows as. Bytes below 128
+// are left as they are.
+uint32_t CodePage437Character(uint8_t byte);
 
 // Decodes the UTF-8 character at text and moves text past it; gives
 // its code point, or 0xFFFFFFFF for a malformed or overlong sequence

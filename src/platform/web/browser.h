@@ -1,0 +1,36 @@
+#pragma once
+// What the page does for the back-end: the calls of library.js, the
+// JavaScript linked into the program. Two of them wait, giving the
+// browser its turn meanwhile (Asyncify unwinds the game's stack and
+// rewinds it when they end), so the game's blocking loops stay as written.
+#include <cstdint>
+
+extern "C" {
+// Waits up to the given time (less than 0: for ever), or less when a key
+// comes and forKey is set. While the page is hidden it waits until it
+// shows again.
+void WebWait(int milliseconds, int forKey);
+// Waits until the deadline on WebNow's clock, closer than a millisecond.
+void WebSleepUntil(double deadlineMs);
+// Milliseconds since midnight, the player's local time.
+double WebWallClock();
+
+// The canvas shows the 320 x 200 RGBA picture at rgba; open shows or
+// hides the canvas (video mode 13h or the text console).
+void WebShowPicture(const uint8_t* rgba);
+void WebPictureMode(int open);
+
+// The tone generator: a square wave of that frequency, 0 for silence.
+void WebTone(double frequency);
+
+// The text console beside the canvas; colour -1 is the normal colour.
+void WebConsoleClear();
+void WebConsoleWrite(const char* text, int length, int foreground, int background, int blink);
+void WebConsoleEndLine();
+
+// Copies the game's text files into the browser's storage where they
+// changed since the last copy.
+void WebKeepFiles();
+// The game ended with that exit code.
+void WebHalted(int exitCode);
+}

@@ -1,0 +1,82 @@
+// The page's events and clocks under the front (platform/devices.h). Keys
+// reach the key buffer while the game waits: the page's keydown handler
+// runs then, and calls WebKeyDown.
+#include "platform/devices.h"
+
+#include <emscripten.h>
+
+#include "platform/key_buffer.h"
+#include "platform/web/browser.h"
+#include "platform/web/key_table.h"
+
+namespace {
+
+int exitAsked = NoExit;
+
+// The game writes its text files only on the way from a key to its next
+// wait for one (and at start-up), so that wait is when they are kept.
+bool filesMayHaveChanged = true;
+
+// The two strings of a keydown, written here by the page.
+char keyFields[2][64];
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* WebKeyField(int which) { return keyFields[which != 0 ? 1 : 0]; }
+
+// A keydown with the code and key in WebKeyField(0) and (1): 1 when the
+// game got a key, 2 when it is the page's full-screen key, 3 when it asks
+// the game to end, 0 otherwise.
+EMSCRIPTEN_KEEPALIVE int WebKeyDown(int modifiers) {
+  keyFields[0][63] = keyFields[1][63] = '\0';
+  filesMayHaveChanged = true;
+  const WebKey key = TranslateWebKey(keyFields[0], keyFields[1], static_cast<uint8_t>(modifiers));
+  switch (key.kind) {
+    case WebKey::Key:
+      PostKey(key.character, key.scanCode);
+      return 1;
+    case WebKey::FullScreen:
+      return 2;
+    case WebKey::Quit:
+      exitAsked = 0;
+      return 3;
+    case WebKey::Nothing:
+      break;
+  }
+  return 0;
+}
+
+// For the page's state: bytes the game has still to read.
+EMSCRIPTEN_KEEPALIVE int WebBufferedBytes() { return BufferedBytes(); }
+}
+
+int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
+  // Keys come in only while the browser has its turn, so a wait of 0
+  // (a game step's key test) has nothing to look at.
+  if (milliseconds <= 0 || exitAsked != NoExit) return exitAsked;
+  const bool forKey = reason != WaitReason::Delay;
+  if (forKey && filesMayHaveChanged) {
+    WebKeepFiles();
+    filesMayHaveChanged = false;
+  }
+  // A key read's wait longer than a frame has no frame to show at its
+  // end, and nothing but a key (or Alt+F4) can change in the page: it
+  // waits for that, so a waiting menu costs nothing at all.
+  if (reason == WaitReason::KeyRead && int64_t{milliseconds} * 1'000'000 > FrameIntervalNanoseconds()) milliseconds = -1;
+  WebWait(milliseconds, forKey ? 1 : 0);
+  return exitAsked;
+}
+
+int ExitRequested() { return exitAsked; }
+
+int64_t MonotonicNanoseconds() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
+
+void SleepUntil(int64_t deadline) {
+  if (exitAsked == NoExit) WebSleepUntil(static_cast<double>(deadline) / 1e6);
+}
+
+int64_t WallClockMilliseconds() { return static_cast<int64_t>(WebWallClock()); }
+
+void NoteDelay(int32_t) {}

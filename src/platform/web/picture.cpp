@@ -1,0 +1,53 @@
+#include "platform/web/picture.h"
+
+#include "platform/devices.h"
+#include "platform/display.h"
+#include "platform/vga_palette.h"
+#include "platform/web/browser.h"
+
+namespace {
+
+struct Picture {
+  bool open = false;
+  bool stale = false;  // just opened: painted whole
+  // The surface through the VGA palette, as the canvas takes it.
+  uint8_t rgba[ScreenBytes * 4] = {};
+};
+Picture picture;
+
+void Paint(int pixel, uint8_t index) {
+  const PaletteColour& colour = VgaPalette[index];
+  uint8_t* out = picture.rgba + 4 * pixel;
+  out[0] = colour.red;
+  out[1] = colour.green;
+  out[2] = colour.blue;
+  out[3] = 255;
+}
+
+}  // namespace
+
+void OpenPicture() {
+  picture.open = true;
+  picture.stale = true;
+  WebPictureMode(1);
+}
+
+void ClosePicture() {
+  picture.open = false;
+  WebPictureMode(0);
+}
+
+bool PictureOpen() { return picture.open; }
+bool PictureStale() { return picture.stale; }
+
+// The browser paints at most once per display frame anyway.
+int64_t FrameIntervalNanoseconds() { return 1'000'000'000 / 60; }
+
+bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
+  if (!picture.open) return false;
+  for (int i = 0; i < ScreenBytes; ++i)
+    if (previous == nullptr || screen[i] != previous[i]) Paint(i, screen[i]);
+  picture.stale = false;
+  WebShowPicture(picture.rgba);
+  return true;
+}

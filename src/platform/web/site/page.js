@@ -1,0 +1,298 @@
+// The page around the game: the canvas in 4:3 with a letterbox, the text
+// console beside it, the keys, the sound, full screen, the game's files in
+// the browser's storage, and the waits of the game (library.js calls in
+// here). window.glimbos also tells how the game stands, for whoever looks:
+//   state        "loading", "running" or "ended"
+//   waitingForKey  true while the game waits for a key (a read, or a loop
+//                of key tests); keyWaits counts those waits
+//   exitCode     once ended
+//   tones        [{hz, at, ms}]: every tone, its start (ms on the page's
+//                clock) and length
+//   frames       pictures shown; firstFrame: ms from the page's start to
+//                the first
+'use strict';
+
+(function () {
+  // The files the game keeps, as it names them, and where they are kept.
+  var KeptFiles = ['top 10.dat', 'speed.dat'];
+  var StorageKey = 'glimbos/';
+  var DataFiles = ['SPRITES.DAT', 'LEVELS.DAT'];
+  var Folder = '/glimbos';
+  var Volume = 0.15;
+  var Ramp = 0.001;      // s: to full volume and back to silence
+  var Latency = 0.012;   // s: from the game's call to the sound
+
+  var canvas = document.getElementById('screen');
+  var picture = canvas.getContext('2d', {alpha: false});
+  var image = picture.createImageData(320, 200);
+  var game = document.getElementById('game');
+  var consoleText = document.getElementById('console');
+
+  var g = {
+    state: 'loading',
+    waitingForKey: false,
+    keyWaits: 0,
+    exitCode: null,
+    tones: [],
+    frames: 0,
+    firstFrame: null,
+  };
+  window.glimbos = g;
+
+  // --- the data files, fetched while the program compiles ---
+  var data = DataFiles.map(function (name) {
+    return fetch(name).then(function (response) {
+      return response.ok ? response.arrayBuffer() : null;
+    }).catch(function () { return null; });
+  });
+
+  // --- the game's text files: a byte per character in the storage ---
+  var kept = {};
+  function storage() {
+    try { return window.localStorage; } catch (e) { return null; }
+  }
+  function bytesOf(text) {
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) {
+      var c = text.charCodeAt(i);
+      // Not a byte: nothing a file could hold, so no file.
+      if (c > 255) return null;
+      bytes[i] = c;
+    }
+    return bytes;
+  }
+  function textOf(bytes) {
+    var text = '';
+    for (var i = 0; i < bytes.length; i += 4096)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));
+    return text;
+  }
+  function restoreFiles(FS) {
+    var store = storage();
+    KeptFiles.forEach(function (name) {
+      var text = store && store.getItem(StorageKey + name);
+      var bytes = text === null || text === undefined ? null : bytesOf(text);
+      if (bytes) FS.writeFile(Folder + '/' + name, bytes);
+      kept[name] = text;
+    });
+  }
+  g.keepFiles = function () {
+    var store = storage();
+    if (!store) return;
+    var FS = Module.FS;
+    FS.readdir(Folder).forEach(function (entry) {
+      var name = entry.toLowerCase();
+      if (KeptFiles.indexOf(name) < 0) return;
+      var text;
+      try { text = textOf(FS.readFile(Folder + '/' + entry)); } catch (e) { return; }
+      if (text === kept[name]) return;
+      try {
+        store.setItem(StorageKey + name, text);
+        kept[name] = text;
+      } catch (e) { /* full or refused: kept for this visit only */ }
+    });
+  };
+
+  // --- the picture ---
+  function fit() {
+    // 4:3 like the monitor it was drawn for, in whole device pixels.
+    var ratio = window.devicePixelRatio || 1;
+    var width = Math.floor(game.clientWidth * ratio), height = Math.floor(game.clientHeight * ratio);
+    if (width * 3 > height * 4) width = Math.round(height * 4 / 3);
+    else height = Math.round(width * 3 / 4);
+    canvas.style.width = width / ratio + 'px';
+    canvas.style.height = height / ratio + 'px';
+  }
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  fit();
+
+  g.showPicture = function (rgba) {
+    image.data.set(rgba);
+    picture.putImageData(image, 0, 0);
+    ++g.frames;
+    if (g.firstFrame === null) g.firstFrame = performance.now();
+  };
+  g.pictureMode = function (open) {
+    document.body.classList.toggle('graphics', open);
+  };
+  // What the canvas shows, as RGBA bytes.
+  g.picture = function () {
+    return Array.from(picture.getImageData(0, 0, 320, 200).data);
+  };
+
+  // --- the text console ---
+  // The 16 text colours of the VGA palette.
+  var TextColours = ['#000', '#00a', '#0a0', '#0aa', '#a00', '#a0a', '#a50', '#aaa',
+                     '#555', '#55f', '#5f5', '#5ff', '#f55', '#f5f', '#ff5', '#fff'];
+  g.consoleClear = function () { consoleText.textContent = ''; };
+  g.consoleWrite = function (text, foreground, background, blink) {
+    var last = consoleText.lastChild;
+    var style = foreground + '/' + background + '/' + blink;
+    if (last && last.dataset && last.dataset.style === style) {
+      last.textContent += text;
+    } else {
+      var span = document.createElement('span');
+      span.dataset.style = style;
+      if (foreground >= 0) span.style.color = TextColours[foreground];
+      if (background >= 0) span.style.background = TextColours[background];
+      if (blink) span.className = 'blink';
+      span.textContent = text;
+      consoleText.appendChild(span);
+    }
+    consoleText.scrollTop = consoleText.scrollHeight;
+  };
+  // The console as plain text.
+  g.consoleLines = function () { return consoleText.textContent.split('\n'); };
+
+  // --- the tone generator ---
+  var sound = null;
+  var lastTone = null;
+  function startSound() {
+    if (sound) return;
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    var context = new Context();
+    var oscillator = context.createOscillator();
+    var gain = context.createGain();
+    oscillator.type = 'square';
+    gain.gain.value = 0;
+    oscillator.connect(gain).connect(context.destination);
+    oscillator.start();
+    sound = {context: context, oscillator: oscillator, gain: gain, offset: 0, until: 0};
+  }
+  g.tone = function (frequency) {
+    var now = performance.now();
+    if (lastTone) {
+      lastTone.ms = now - lastTone.at;
+      lastTone = null;
+    }
+    if (frequency > 0) {
+      lastTone = {hz: frequency, at: now, ms: null};
+      g.tones.push(lastTone);
+      if (g.tones.length > 1000) g.tones.splice(0, 500);
+    }
+    if (!sound) return;
+    var context = sound.context;
+    // Silent: the page's clock is tied to the sound's afresh; while a
+    // sound plays each change keeps its distance from the one before.
+    if (context.currentTime >= sound.until)
+      sound.offset = context.currentTime + Latency - now / 1000;
+    var at = Math.max(now / 1000 + sound.offset, context.currentTime);
+    var level = sound.gain.gain;
+    level.cancelScheduledValues(at);
+    if (frequency > 0 && frequency < context.sampleRate / 2) {
+      sound.oscillator.frequency.setValueAtTime(frequency, at);
+      level.setValueAtTime(level.value, at);
+      level.linearRampToValueAtTime(Volume, at + Ramp);
+      sound.until = Infinity;
+    } else {
+      level.setValueAtTime(Volume, at);
+      level.linearRampToValueAtTime(0, at + Ramp);
+      sound.until = at + Ramp;
+    }
+  };
+
+  // --- the game's waits ---
+  var wake = null;      // ends the wait for a key early
+  var onShow = null;    // a wait that ended while the page was hidden
+  g.wait = function (milliseconds, forKey, wakeUp) {
+    var done = false;
+    var timer;
+    function finish() {
+      if (done) return;
+      done = true;
+      clearTimeout(timer);
+      wake = null;
+      g.waitingForKey = false;
+      wakeUp();
+    }
+    function due() {
+      // The game sleeps while its page is hidden.
+      if (document.hidden) onShow = finish;
+      else finish();
+    }
+    if (forKey) {
+      g.waitingForKey = true;
+      ++g.keyWaits;
+      wake = finish;
+    }
+    // Less than 0: until a key comes.
+    if (milliseconds >= 0) timer = setTimeout(due, milliseconds);
+  };
+  document.addEventListener('visibilitychange', function () {
+    if (!document.hidden && onShow) {
+      var resume = onShow;
+      onShow = null;
+      resume();
+    }
+  });
+
+  // --- keys ---
+  // Keys the browser keeps while the game also gets them: reload, its
+  // own full screen, its tools, and its Ctrl shortcuts.
+  function browsersToo(event) {
+    return event.code === 'F5' || event.code === 'F11' || event.code === 'F12' ||
+           ((event.ctrlKey || event.metaKey) && !event.altKey);
+  }
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (game.requestFullscreen) game.requestFullscreen().catch(function () {});
+  }
+  document.getElementById('full-screen').addEventListener('click', function (event) {
+    startSound();
+    toggleFullScreen();
+    event.currentTarget.blur();
+  });
+  document.addEventListener('pointerdown', startSound);
+  document.addEventListener('keydown', function (event) {
+    // Browsers let a page sound only after the player's first key or click.
+    startSound();
+    if (g.state !== 'running') return;
+    Module.stringToUTF8(event.code || '', Module._WebKeyField(0), 64);
+    Module.stringToUTF8(event.key || '', Module._WebKeyField(1), 64);
+    var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+                    (event.getModifierState('AltGraph') ? 8 : 0) | (event.getModifierState('NumLock') ? 16 : 0);
+    var given = Module._WebKeyDown(modifiers);
+    if (given === 2) {
+      if (!event.repeat) toggleFullScreen();
+      event.preventDefault();
+      return;
+    }
+    if (given === 0) return;
+    if (!browsersToo(event)) event.preventDefault();
+    if (wake) {
+      var go = wake;
+      wake = null;
+      // After the browser is done with the event.
+      Promise.resolve().then(go);
+    }
+  });
+
+  // --- the program ---
+  g.halted = function (exitCode) {
+    g.exitCode = exitCode;
+    g.state = 'ended';
+    g.waitingForKey = false;
+    document.body.classList.add('ended');
+  };
+  window.Module = {
+    preRun: [function () {
+      var FS = Module.FS;
+      FS.mkdir(Folder);
+      FS.chdir(Folder);
+      restoreFiles(FS);
+      Module.addRunDependency('data files');
+      Promise.all(data).then(function (files) {
+        files.forEach(function (bytes, i) {
+          // One that did not come is missing, as a file can be.
+          if (bytes) FS.writeFile(Folder + '/' + DataFiles[i], new Uint8Array(bytes));
+        });
+        Module.removeRunDependency('data files');
+      });
+    }],
+    onRuntimeInitialized: function () { g.state = 'running'; },
+    print: function (text) { g.consoleWrite(text + '\n', -1, -1, false); },
+    printErr: function (text) { g.consoleWrite(text + '\n', -1, -1, false); },
+  };
+})();

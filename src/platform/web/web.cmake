@@ -1,0 +1,46 @@
+# The game for the browser: the same game and files as the desktop's on the
+# front, over the page's own back-end. Configure with
+#   emcmake cmake -S . -B build-web -DGLIMBOS_WEB=ON -DGLIMBOS_WEB_DATA=<folder>
+# where <folder> holds SPRITES.DAT and LEVELS.DAT (a desktop build's run/,
+# since mkdata runs on the build machine); build-web/site is then a folder
+# of static files that any web server can host.
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "GLIMBOS_WEB builds with emscripten: configure with emcmake cmake")
+endif()
+set(GLIMBOS_WEB_DATA "" CACHE PATH "The folder that holds SPRITES.DAT and LEVELS.DAT")
+if(NOT EXISTS "${GLIMBOS_WEB_DATA}/SPRITES.DAT" OR NOT EXISTS "${GLIMBOS_WEB_DATA}/LEVELS.DAT")
+  message(FATAL_ERROR "GLIMBOS_WEB_DATA must name a folder with SPRITES.DAT and LEVELS.DAT")
+endif()
+
+set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web)
+set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp)
+
+add_executable(glimbos src/shell/main.cpp ${WEB_SOURCES} src/platform/code_page.cpp
+               $<TARGET_OBJECTS:platform_front>)
+target_link_libraries(glimbos PRIVATE glimbos_game platform_replay glimbos_files platform_data_folders)
+set_target_properties(glimbos PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR})
+# The two waits of library.js give the browser its turn: Asyncify unwinds
+# the game's stack there and rewinds it when they end.
+set(WEB_LINK_OPTIONS
+    -sASYNCIFY -sASYNCIFY_IMPORTS=[WebWait,WebSleepUntil] -sASYNCIFY_STACK_SIZE=16384
+    -sENVIRONMENT=web -sINITIAL_MEMORY=4MB -sTOTAL_STACK=1MB
+    -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebBufferedBytes]
+    -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,stringToUTF8]
+    --js-library ${WEB_DIR}/library.js)
+target_link_options(glimbos PRIVATE ${WEB_LINK_OPTIONS})
+set_property(TARGET glimbos APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/library.js)
+# Debian's emscripten runs its JavaScript tools on the system's node
+# modules.
+set_property(TARGET glimbos PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
+# The page and the data files beside the program.
+set(SITE_FILES ${SITE_DIR}/index.html ${SITE_DIR}/page.js ${SITE_DIR}/SPRITES.DAT ${SITE_DIR}/LEVELS.DAT)
+add_custom_command(
+  OUTPUT ${SITE_FILES}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/site/index.html ${WEB_DIR}/site/page.js ${SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${GLIMBOS_WEB_DATA}/SPRITES.DAT ${GLIMBOS_WEB_DATA}/LEVELS.DAT ${SITE_DIR}
+  DEPENDS ${WEB_DIR}/site/index.html ${WEB_DIR}/site/page.js ${GLIMBOS_WEB_DATA}/SPRITES.DAT
+          ${GLIMBOS_WEB_DATA}/LEVELS.DAT
+  COMMENT "The page and the data files into site/")
+add_custom_target(site ALL DEPENDS ${SITE_FILES})
