@@ -1,0 +1,228 @@
+// The browser build in headless Chromium: the built site (the folder given
+// as the first argument) served on 127.0.0.1 and played with key presses.
+// Every wait is on the page's state (window.glimbos, site/page.js): the
+// game tells when it waits for a key.
+//
+//   node tests/web/page_test.js build-web/site
+'use strict';
+const assert = require('assert');
+const path = require('path');
+const test = require('node:test');
+const {serve, launch} = require('./harness.js');
+
+const Site = path.resolve(process.argv[2] || 'build-web/site');
+const References = path.resolve(__dirname, '../program/reference');
+
+// TOP 10.DAT as the game and scorereset first write it.
+const DefaultTable = [
+  'TRACY   00200000', 'BOBBY   00180000', 'LOUIS   00160000', 'TRACY   00140000', 'BOBBY   00120000',
+  'LOUIS   00100000', 'TRACY   00080000', 'BOBBY   00060000', 'LOUIS   00040000', 'TRACY   00020000',
+];
+const Lines = (rows) => rows.map((row) => row + '\r\n').join('');
+// The PC timer's 200 Hz: its clock over the whole divisor 1193182 div 200.
+const ClickHz = 1193182 / 5965;
+
+let server, browser, origin;
+
+test.before(async () => {
+  server = await serve([Site, References]);
+  origin = 'http://127.0.0.1:' + server.address().port + '/';
+  browser = await launch();
+});
+
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+// A page of its own (its own storage), whose storage holds the given
+// files (name: bytes as a string of char codes 0 to 255) when it first
+// loads, and the game on it waiting for the first key.
+async function openGame(files = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 960, height: 600});
+  await page.evaluateOnNewDocument((files) => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    for (const [name, bytes] of Object.entries(files)) localStorage.setItem('glimbos/' + name, bytes);
+  }, files);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.goto(origin);
+  await untilKeyWait(page, 0);
+  return page;
+}
+
+// Until the game has begun a wait for a key after the given count of them
+// and read every key given, or has ended.
+async function untilKeyWait(page, after) {
+  await page.waitForFunction(
+      (after) => window.glimbos && (window.glimbos.state === 'ended' ||
+          (window.glimbos.waitingForKey && window.glimbos.keyWaits > after && Module._WebBufferedBytes() === 0)),
+      {polling: 'raf', timeout: 20000}, after);
+}
+
+// One key press ("Shift+KeyZ" with Shift held), and the game's next wait
+// for a key.
+async function press(page, keys) {
+  const before = await page.evaluate(() => window.glimbos.keyWaits);
+  const held = keys.split('+');
+  const key = held.pop();
+  for (const modifier of held) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  for (const modifier of held.reverse()) await page.keyboard.up(modifier);
+  await untilKeyWait(page, before);
+}
+
+// A key that types a character the US layout lacks, as a keyboard of
+// another layout sends it.
+async function typeCharacter(page, code, character) {
+  const before = await page.evaluate(() => window.glimbos.keyWaits);
+  const client = await page.createCDPSession();
+  await client.send('Input.dispatchKeyEvent', {type: 'keyDown', code, key: character, text: character});
+  await client.send('Input.dispatchKeyEvent', {type: 'keyUp', code, key: character});
+  await client.detach();
+  await untilKeyWait(page, before);
+}
+
+const state = (page) => page.evaluate(() => ({
+  state: window.glimbos.state, exitCode: window.glimbos.exitCode, console: window.glimbos.consoleLines(),
+}));
+const stored = (page, name) => page.evaluate((name) => localStorage.getItem('glimbos/' + name), name);
+
+// The pixels of the canvas against a reference picture, leaving out the
+// boxes given (x, y, width, height): the first difference, or "".
+async function differenceFrom(page, reference, leftOut = []) {
+  return page.evaluate(async (reference, leftOut) => {
+    const image = new Image();
+    image.src = reference;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = 320;
+    canvas.height = 200;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const expected = context.getImageData(0, 0, 320, 200).data;
+    const shown = window.glimbos.picture();
+    for (let y = 0; y < 200; ++y) {
+      for (let x = 0; x < 320; ++x) {
+        if (leftOut.some(([bx, by, bw, bh]) => x >= bx && x < bx + bw && y >= by && y < by + bh)) continue;
+        const i = 4 * (x + 320 * y);
+        const a = shown.slice(i, i + 3).join(','), b = Array.from(expected.slice(i, i + 3)).join(',');
+        if (a !== b) return 'at (' + x + ', ' + y + ') ' + a + ' where ' + reference + ' has ' + b;
+      }
+    }
+    return '';
+  }, reference, leftOut);
+}
+
+// Where the TOP 10 letters lie on the table screen; each pass paints them
+// with other wall tiles.
+const TopTenLetters = [56, 16, 208, 40];
+
+// From the title: one player, TRACY, past the get-ready picture into play,
+// and Esc to give up once the worm has moved.
+async function playAndGiveUp(page) {
+  await press(page, 'F1');
+  await press(page, 'F1');
+  const frames = await page.evaluate(() => window.glimbos.frames);
+  await page.keyboard.press('Space');
+  await page.waitForFunction((frames) => window.glimbos.frames > frames + 3, {polling: 'raf'}, frames);
+  await press(page, 'Escape');
+}
+
+test('the title screen is the reference picture', async () => {
+  const page = await openGame();
+  assert.deepStrictEqual((await state(page)).console.slice(0, 6), [
+    '  GLIMBOS  V1.18  ', 'Freeware: copy it, share it, and have fun with it!', '',
+    'Looking for TOP 10.DAT... NOT found! Creating a new one.', 'Calculating Sprites...', 'Calculating Levels...',
+  ]);
+  assert.strictEqual(await differenceFrom(page, 'title.png'), '');
+  assert.deepStrictEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
+test('a one-player game reaches play, gives up and shows the table', async () => {
+  const page = await openGame();
+  await playAndGiveUp(page);
+  // Score 0 enters no table: the table screen shows at once.
+  assert.strictEqual(await differenceFrom(page, 'table.png', [TopTenLetters]), '');
+  assert.strictEqual(await stored(page, 'top 10.dat'), Lines(DefaultTable));
+  assert.strictEqual(await stored(page, 'speed.dat'), '170');
+  // Enter leaves the table for the title, Esc there quits with the credits.
+  await press(page, 'Enter');
+  assert.strictEqual(await differenceFrom(page, 'title.png'), '');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.glimbos.state === 'ended');
+  assert.strictEqual((await state(page)).exitCode, 0);
+  await page.browserContext().close();
+});
+
+test('the clicks sound at 200 Hz for 10 ms', async () => {
+  const page = await openGame();
+  // The speed screen: F3 and Enter are both confirmed with a click.
+  await press(page, 'F3');
+  await press(page, 'Enter');
+  const tones = await page.evaluate(() => window.glimbos.tones);
+  assert.strictEqual(tones.length, 2);
+  for (const tone of tones) {
+    assert.ok(Math.abs(tone.hz - ClickHz) < 1e-9, 'the tone is ' + tone.hz + ' Hz');
+    // A busy machine may wake the page a few ms late to stop it.
+    assert.ok(tone.ms >= 9.5 && tone.ms < 15, 'the tone lasts ' + tone.ms + ' ms');
+  }
+  await page.browserContext().close();
+});
+
+test('a name entered is kept in the exact bytes the desktop writes, over a reload', async () => {
+  // The last place holds a score below 0, so a game given up at once enters it.
+  const table = DefaultTable.slice(0, 9).concat(['LOUIS   -0000001']);
+  const page = await openGame({'top 10.dat': Lines(table)});
+  await playAndGiveUp(page);
+  await press(page, 'Shift+KeyZ');
+  await press(page, 'KeyO');
+  await typeCharacter(page, 'BracketLeft', 'ë');
+  await press(page, 'KeyX');
+  await press(page, 'Backspace');
+  await press(page, 'Space');
+  await press(page, 'Shift+KeyM');
+  await press(page, 'Enter');
+  // e diaeresis is 137 in code page 437; the name is filled to 8 places.
+  const expected = Lines(DefaultTable.slice(0, 9).concat(['Zo\x89 M   00000000']));
+  assert.strictEqual(await stored(page, 'top 10.dat'), expected);
+
+  await page.reload();
+  await untilKeyWait(page, 0);
+  assert.strictEqual((await state(page)).console[3], 'Looking for TOP 10.DAT... found!');
+  assert.strictEqual(await stored(page, 'top 10.dat'), expected);
+  const read = await page.evaluate(() => Array.from(Module.FS.readFile('/glimbos/top 10.dat')));
+  assert.deepStrictEqual(read, Array.from(Buffer.from(expected, 'latin1')));
+  await page.browserContext().close();
+});
+
+test('a garbage stored table is read as the desktop reads such a file', async () => {
+  // Lines end at CR (a lone LF is a character), byte 26 ends the content,
+  // each row is its first 16 characters filled with spaces, and the score
+  // is the number in places 9 to 16 (here -4 in the third row).
+  const garbage = 'GARBAGE!\xb0\xb1\xb2 12345678 and more\r\n' + '\r' + 'X\nY      -0000042\r\n' +
+                  '\x1aTRACY   00200000\r\n';
+  const page = await openGame({'top 10.dat': garbage});
+  assert.strictEqual((await state(page)).console[3], 'Looking for TOP 10.DAT... found!');
+  await playAndGiveUp(page);
+  await press(page, 'KeyA');
+  await press(page, 'Enter');
+  const blank = ' '.repeat(16);
+  assert.strictEqual(await stored(page, 'top 10.dat'), Lines([
+    'GARBAGE!\xb0\xb1\xb2 1234', blank, 'a       00000000', 'X\nY      -000004', blank, blank, blank, blank, blank,
+    blank,
+  ]));
+  await page.browserContext().close();
+});
+
+test('a stored table that is no bytes is a file not found', async () => {
+  const page = await openGame({'top 10.dat': 'TRACY \u20ac 00200000\r\n'});
+  assert.strictEqual((await state(page)).console[3], 'Looking for TOP 10.DAT... NOT found! Creating a new one.');
+  assert.strictEqual(await stored(page, 'top 10.dat'), Lines(DefaultTable));
+  await page.browserContext().close();
+});
