@@ -1,19 +1,24 @@
 #include "shell/options.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/command_line.h"
 #include "platform/display.h"
 #include "platform/folders.h"
 #include "platform/halt.h"
+#include "platform/player_settings.h"
 #include "platform/replay/tape.h"
 
 namespace {
 
-enum Option { Window, FullScreen, UserFolder, Record, Replay, Check, Help, Version, OptionCount };
+enum Option {
+  Window, FullScreen, UserFolder, IntegerScale, Volume, Record, Replay, Check, Help, Version, OptionCount
+};
 const CommandOption Options[OptionCount] = {
-    {"window", 'w'},         {"full-screen", 'f'},    {"user-folder", 'u'}, {"record", 0, true},
-    {"replay", 0, true},     {"check", 0, true},      {"help", 'h'},        {"version", 'V'},
+    {"window", 'w'},       {"full-screen", 'f'}, {"user-folder", 'u'}, {"integer-scale", 'i'},
+    {"volume", 0, true},   {"record", 0, true},  {"replay", 0, true},  {"check", 0, true},
+    {"help", 'h'},         {"version", 'V'},
 };
 
 constexpr char HelpText[] =
@@ -24,7 +29,12 @@ constexpr char HelpText[] =
     "  -f, --full-screen   start on the whole screen (the default)\n"
     "  -u, --user-folder   start in your own folder, $XDG_DATA_HOME/glimbos\n"
     "                        (~/.local/share/glimbos), made when missing,\n"
-    "                        instead of the current folder\n"
+    "                        instead of the current folder; screenshots go\n"
+    "                        to your pictures folder\n"
+    "  -i, --integer-scale every picture pixel the same whole number of\n"
+    "                        screen pixels, the rest black; by default the\n"
+    "                        picture fills the window in 4:3\n"
+    "      --volume N      sound at N percent, 0 (silent) to 100 (the default)\n"
     "      --record FILE   play, and write the whole game to FILE\n"
     "      --replay FILE   play the game recorded in FILE again, in the window\n"
     "      --check FILE    play it again with no window, no sound and no\n"
@@ -35,17 +45,17 @@ constexpr char HelpText[] =
     "\n"
     "Keys:\n"
     "  title menu    F1 one player, F2 two players, F3 game speed,\n"
-    "                F4 high scores, Esc quit\n"
+    "                F4 high scores, Esc quit (or the digits 1 to 5)\n"
     "  selection     F1 TRACY, F2 BOBBY, F3 LOUIS, Esc back\n"
     "  get ready     Space\n"
     "  player one    arrow keys\n"
-    "  player two    w a s d\n"
+    "  player two    w a s d (lower case: not with Caps Lock on)\n"
     "  in play       p pause and go on, Esc give up the game\n"
     "  game speed    + faster, - slower, Enter done\n"
     "  high scores   Enter or Esc\n"
     "  any time      Alt+Enter full screen or window,\n"
     "                PrintScreen saves the picture as GLIMBnnn.PNG,\n"
-    "                Alt+F4 ends the game\n"
+    "                Alt+F4 ends the game at once, without the credits\n"
     "\n"
     "Files:\n"
     "  SPEED.DAT, TOP 10.DAT     the game speed and the high scores, in the\n"
@@ -58,23 +68,45 @@ constexpr char HelpText[] =
 
 const ProgramOptions Game = {"glimbos", HelpText, Options, OptionCount, Help, Version};
 
+// A mistake the command-line reader cannot see, told the way it tells its own.
+[[noreturn]] void Mistake(const char* what) {
+  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", Game.name, what, Game.name);
+  Halt(2);
+}
+
+// The volume's value: a whole number 0 to 100, nothing else.
+bool ReadVolume(const char* text, int& volume) {
+  char* end = nullptr;
+  if (text[0] < '0' || text[0] > '9') return false;
+  long value = std::strtol(text, &end, 10);
+  if (*end != '\0' || value > 100) return false;
+  volume = static_cast<int>(value);
+  return true;
+}
+
 }  // namespace
 
 void ReadGameOptions(int argc, char** argv) {
   CommandLine line = StartCommandLine(argc, argv);
-  bool fullScreen = StartFullScreen, userFolder = false;
+  bool fullScreen = StartFullScreen, shapeChosen = false, userFolder = false, wholePixels = false;
+  int volume = SpeakerVolume;
   int tape = -1;
   const char* tapeFile = nullptr;
   for (int option, exitCode; (option = NextProgramOption(line, Game, exitCode)) != NoMoreOptions;) {
     if (option == ProgramEnds) Halt(exitCode);
-    if (option == Window || option == FullScreen) fullScreen = option == FullScreen;  // the last one counts
-    if (option == UserFolder) userFolder = true;
-    if (option != Record && option != Replay && option != Check) continue;
-    if (tape >= 0) {
-      std::fprintf(stderr, "%s: --record, --replay and --check go one at a time, once\n", Game.name);
-      std::fprintf(stderr, "Try '%s --help' for more information.\n", Game.name);
-      Halt(2);
+    if (option == Window || option == FullScreen) {
+      fullScreen = option == FullScreen;  // the last one counts
+      shapeChosen = true;
     }
+    if (option == UserFolder) userFolder = true;
+    if (option == IntegerScale) wholePixels = true;
+    if (option == Volume && !ReadVolume(line.value, volume)) {
+      char what[256];
+      std::snprintf(what, sizeof what, "the volume is a whole number from 0 to 100, not '%.180s'", line.value);
+      Mistake(what);
+    }
+    if (option != Record && option != Replay && option != Check) continue;
+    if (tape >= 0) Mistake("--record, --replay and --check go one at a time, once");
     tape = option;
     tapeFile = line.value;
   }
@@ -83,5 +115,8 @@ void ReadGameOptions(int argc, char** argv) {
   if (tape == Replay || tape == Check) ChooseReplay(tapeFile, tape == Check);
   if (userFolder) EnterPlayerFolder(Game.name);
   StartFullScreen = fullScreen;
+  FullScreenChosen = shapeChosen;
+  WholePixelScale = wholePixels;
+  SpeakerVolume = volume;
   StartTape();
 }

@@ -95,6 +95,16 @@ TEST(Options, TheGameAnswersAndTouchesNothing) {
       {{"--window=no"}, 2, "", Mistake("glimbos", "option '--window' doesn't allow an argument")},
       {{"--user-folder", "--nope"}, 2, "", Mistake("glimbos", "unrecognized option '--nope'")},
       {{"--bogus", "--help"}, 2, "", Mistake("glimbos", "unrecognized option '--bogus'")},
+      {{"--volume", "0", "-i", "--help"}, 0, usage, ""},
+      {{"--volume=100", "--version"}, 0, version, ""},
+      {{"--volume"}, 2, "", Mistake("glimbos", "option '--volume' requires an argument")},
+      {{"--volume", "101"}, 2, "", Mistake("glimbos", "the volume is a whole number from 0 to 100, not '101'")},
+      {{"--volume=-1"}, 2, "", Mistake("glimbos", "the volume is a whole number from 0 to 100, not '-1'")},
+      {{"--volume", "5x"}, 2, "", Mistake("glimbos", "the volume is a whole number from 0 to 100, not '5x'")},
+      {{"--volume", ""}, 2, "", Mistake("glimbos", "the volume is a whole number from 0 to 100, not ''")},
+      {{"--volume", "99999999999999999999"}, 2, "",
+       Mistake("glimbos", "the volume is a whole number from 0 to 100, not '99999999999999999999'")},
+      {{"--integer-scale=yes"}, 2, "", Mistake("glimbos", "option '--integer-scale' doesn't allow an argument")},
   };
   CheckAnswers(GLIMBOS_BINARY, "glimbos", answers);
 }
@@ -122,8 +132,9 @@ TEST(Options, HelpNamesEveryOptionTheKeysAndTheFiles) {
   };
   const std::vector<Expected> programs = {
       {GLIMBOS_BINARY,
-       {"--window", "--full-screen", "--user-folder", "--help", "--version", "-w,", "-f,", "-u,", "-h,", "-V,",
-        "Keys:", "F1", "Esc", "arrow keys", "w a s d", "Alt+Enter", "Files:", "SPRITES.DAT", "LEVELS.DAT",
+       {"--window", "--full-screen", "--user-folder", "--integer-scale", "--volume N", "--help",
+        "--version", "-w,", "-f,", "-u,", "-i,", "-h,", "-V,", "Keys:", "F1", "Esc", "digits 1 to 5", "arrow keys",
+        "w a s d (lower case", "Caps Lock", "Alt+Enter", "Alt+F4 ends the game at once", "Files:", "SPRITES.DAT", "LEVELS.DAT",
         "SPEED.DAT", "TOP 10.DAT", "XDG_DATA_DIRS", ".local/share/glimbos"}},
       {SCORERESET_BINARY,
        {"--user-folder", "--help", "--version", "-u,", "-h,", "-V,", "TOP 10.DAT", ".local/share/glimbos"}},

@@ -96,6 +96,32 @@ TEST(SpeakerTest, ATonePlaysThePcTimersFrequencyAtAModerateVolume) {
   }
 }
 
+// --volume scales the tone's amplitude by its percentage; 0 is silence.
+TEST(SpeakerTest, TheVolumeScalesTheTone) {
+  struct Case {
+    const char* volume;
+    double share;  // of the peak at 100
+  };
+  const Case cases[] = {{"100", 1}, {"50", 0.5}, {"10", 0.1}, {"0", 0}};
+  float fullPeak = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.volume);
+    harness::Folder dir;
+    harness::Process probe;
+    ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), "", false,
+                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + dir.File("sound.raw")},
+                             {"beep", "200", c.volume}}));
+    ASSERT_EQ(probe.Wait(), 0);
+    std::vector<float> samples = Samples(dir.File("sound.raw"));
+    ASSERT_FALSE(samples.empty());
+    float peak = 0;
+    for (float sample : samples) peak = std::max(peak, std::fabs(sample));
+    if (c.share == 1) fullPeak = peak;
+    ASSERT_GT(fullPeak, 0.05f);
+    EXPECT_NEAR(peak, fullPeak * c.share, fullPeak * 0.01);
+  }
+}
+
 class SpeakerWindowTest : public harness::XTest {};
 
 // The audio device opens silent with the picture, so the first tone of a

@@ -212,6 +212,32 @@ TEST_F(PictureTest, SharpBlocksInThePaletteColoursAtEverySize) {
   });
 }
 
+// --integer-scale: every surface pixel a block of the same whole number of
+// screen pixels, 4 across and 5 down full screen (1280 x 1000 of 1280 x
+// 1024), 3 by 3 in the 960 x 720 window, black around; on either path.
+TEST_F(PictureTest, WholePixelsShowEveryPixelAsTheSameBlock) {
+  harness::Folder dir;
+  harness::Process probe;
+  std::string window = probe::StartWindow(probe, dir, Display(), "whole");
+  ASSERT_FALSE(window.empty());
+  struct Case {
+    int width, height, across, down;
+  };
+  const Case cases[] = {{1280, 1024, 4, 5}, {960, 720, 3, 3}};
+  for (const Case& s : cases) {
+    if (s.width == 960) probe.Key(window, "alt+Return");
+    Rect r{(s.width - 320 * s.across) / 2, (s.height - 200 * s.down) / 2, 320 * s.across, 200 * s.down};
+    Blocks blocks;
+    for (int x = 0; x <= 320; ++x) blocks.columns.push_back(x * s.across);
+    for (int y = 0; y <= 200; ++y) blocks.rows.push_back(y * s.down);
+    Expect(probe, window, s.width, s.height, [&](const Capture& c) {
+      std::string faults = CheckBars(c, r);
+      if (!faults.empty()) return faults;
+      return CheckEveryPixel(c, r, blocks, [](int x, int y) { return Rgb(probe::PatternAt(x, y)); });
+    });
+  }
+}
+
 TEST_F(PictureTest, AspectLetterboxAndEvenStripesAtEverySize) {
   if (harness::RendererPath() != "accelerated") GTEST_SKIP() << "drawn in software, blocks are whole pixels";
   harness::Folder dir;

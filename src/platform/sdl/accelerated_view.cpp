@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/player_settings.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/views.h"
 #include "platform/vga_palette.h"
@@ -129,7 +130,7 @@ void ShowAccelerated(const uint8_t* screen) {
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(gpu.renderer, &outputWidth, &outputHeight);
   PictureFit fit;
-  FitPicture(outputWidth, outputHeight, fit);
+  FitPicture(outputWidth, outputHeight, fit, WholePixelScale);
   SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
 
   SDL_Texture* shown = gpu.surface;

@@ -1,7 +1,10 @@
 #pragma once
 // Where the surface goes in a window: the largest 4:3 rectangle that fits,
 // centred, and where each surface row and column starts inside it when
-// every surface pixel is drawn as a block of whole screen pixels.
+// every surface pixel is drawn as a block of whole screen pixels. Or, with
+// whole pixels, every block the same whole number of screen pixels across
+// and down, their 5 : 6 shape (4:3 for the picture) as near as whole
+// numbers come, as large as fits, centred.
 #include "platform/display.h"
 
 struct PictureFit {
@@ -13,4 +16,6 @@ struct PictureFit {
   int rowStart[ScreenHeight + 1] = {};
 };
 
-void FitPicture(int outputWidth, int outputHeight, PictureFit& fit);
+// A window too small for even one screen pixel a surface pixel is fitted
+// the first way, whole pixels or not.
+void FitPicture(int outputWidth, int outputHeight, PictureFit& fit, bool wholePixels = false);

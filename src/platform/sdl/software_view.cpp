@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "platform/display.h"
+#include "platform/player_settings.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/views.h"
 #include "platform/vga_palette.h"
@@ -22,7 +23,7 @@ void Prepare(SDL_Surface* surface) {
   framebuffer.width = surface->w;
   framebuffer.height = surface->h;
   framebuffer.format = surface->format->format;
-  FitPicture(surface->w, surface->h, framebuffer.fit);
+  FitPicture(surface->w, surface->h, framebuffer.fit, WholePixelScale);
   for (int i = 0; i < 256; ++i) {
     const PaletteColour& c = VgaPalette[static_cast<size_t>(i)];
     framebuffer.colours[i] = SDL_MapRGB(surface->format, c.red, c.green, c.blue);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/player_settings.h"
 #include "platform/posix/clock.h"
 #include "platform/posix/signals.h"
 #include "platform/replay/tape.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int SampleRate = 48000;
 constexpr int BufferSamples = 240;  // 5 ms
 constexpr int64_t Latency = 12'000'000;  // ns; more than two buffers
-constexpr float Volume = 0.15f;
+constexpr float FullVolume = 0.15f;  // at --volume 100
 constexpr float RampStep = 1.0f / 48;  // 1 ms to full volume and back to silence
 constexpr int64_t Second = 1'000'000'000;
 constexpr int TimerClock = 1193182;
@@ -42,6 +43,7 @@ struct Voice {
   double sounding = 0;       // what sounds, kept through the fade-out
   double phase = 0;          // 0 to 1, continuous across pitch changes
   float gain = 0;
+  float volume = FullVolume;  // the player's share of it, set as the device opens
 };
 
 Voice voice;
@@ -86,7 +88,7 @@ float NextSample() {
   value -= Blep(half >= 1 ? half - 1 : half, dt);
   voice.phase += dt;
   if (voice.phase >= 1) voice.phase -= 1;
-  return static_cast<float>(value) * Volume * voice.gain;
+  return static_cast<float>(value) * voice.volume * voice.gain;
 }
 
 void Render(void*, Uint8* stream, int bytes) {
@@ -122,6 +124,7 @@ bool OpenDevice() {
   if (device != 0) return true;
   if (triedToOpen) return false;
   triedToOpen = true;
+  voice.volume = FullVolume * static_cast<float>(SpeakerVolume) / 100;
   if (!StartSdl(SDL_INIT_AUDIO)) return false;
   SDL_AudioSpec wanted = {};
   wanted.freq = SampleRate;

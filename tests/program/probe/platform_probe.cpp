@@ -3,6 +3,7 @@
 // gives it, one line at a time on stdout.
 //
 //   platform_probe keys      pattern on screen, then every byte ReadKey gives
+//   platform_probe whole     the same with whole-pixel scaling (--integer-scale)
 //   platform_probe stripes   white rows on black in the top half, white columns
 //                            in the bottom half, then like keys
 //   platform_probe checks    a white and black checkerboard; each key read
@@ -16,7 +17,8 @@
 //   platform_probe hold      colours on, then a long delay (to be signalled)
 //   platform_probe write     starts writing "top 10.dat", then a long delay
 //   platform_probe tone      a tone that sounds until the program is signalled
-//   platform_probe beep F    F Hz for 100 ms, then silence (for the disk audio driver)
+//   platform_probe beep F [V] F Hz for 100 ms at volume V (default 100), then
+//                            silence (for the disk audio driver)
 //   platform_probe clicks    the picture, then three clicks (200 Hz, 10 ms) 300 ms apart,
 //                            printing for each "click A B C D": the monotonic ns just
 //                            before and after the tone was asked for (A, B) and
@@ -32,6 +34,7 @@
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
+#include "platform/player_settings.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
 
@@ -81,6 +84,10 @@ bool Exists(const char* name) {
 
 int main(int argc, char** argv) {
   const char* command = argc > 1 ? argv[1] : "";
+  if (std::strcmp(command, "whole") == 0) {
+    WholePixelScale = true;
+    command = "keys";
+  }
   if (std::strcmp(command, "keys") == 0) {
     if (!OpenPicture()) Halt(2);
     Delay(1);  // shown
@@ -175,6 +182,7 @@ int main(int argc, char** argv) {
     Halt(0);
   }
   if (std::strcmp(command, "beep") == 0) {
+    if (argc > 3) SpeakerVolume = std::atoi(argv[3]);
     Delay(100);
     SpeakerTone(static_cast<uint16_t>(argc > 2 ? std::atoi(argv[2]) : 440));
     Delay(100);
@@ -209,6 +217,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(
       stderr,
-      "usage: platform_probe keys|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F|clicks|time\n");
+      "usage: platform_probe keys|whole|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F [V]|clicks|time\n");
   return 2;
 }

@@ -56,3 +56,42 @@ TEST(PictureFit, LargestCentredFourByThreeCutEvenly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whole pixels: each surface pixel a block of the same whole number of
+// screen pixels, as near 5 wide to 6 high (the picture 4:3) as whole
+// numbers come and as large as fits; too small a window for one pixel a
+// pixel is fitted as without.
+TEST(PictureFit, WholePixelsAsNearFourByThreeAsWholeNumbersCome) {
+  struct Case {
+    Size window;
+    Size picture;
+  };
+  const Case cases[] = {
+      {{1600, 1200}, {1600, 1200}},  // 5 x 6: exactly 4:3
+      {{960, 720}, {960, 600}},      // 3 x 3: 3 x 4 is too tall, 2 x 3 further from 4:3
+      {{1280, 1024}, {1280, 1000}},  // 4 x 5
+      {{1920, 1080}, {1280, 1000}},  // 4 x 5, not the wider 5 x 5
+      {{2560, 1440}, {1920, 1400}},  // 6 x 7
+      {{3840, 2160}, {2560, 2000}},  // 8 x 10
+      {{640, 480}, {640, 400}},      // 2 x 2
+      {{700, 1200}, {640, 400}},     // 2 across at most, so 2 down
+      {{320, 200}, {320, 200}},
+      {{319, 240}, {319, 239}},      // no room for one block: the crisp fit
+      {{1000, 199}, {265, 199}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.window.width) + "x" + std::to_string(c.window.height);
+    PictureFit fit;
+    FitPicture(c.window.width, c.window.height, fit, true);
+    EXPECT_EQ(fit.width, c.picture.width) << what;
+    EXPECT_EQ(fit.height, c.picture.height) << what;
+    EXPECT_EQ(fit.x, (c.window.width - c.picture.width) / 2) << what;
+    EXPECT_EQ(fit.y, (c.window.height - c.picture.height) / 2) << what;
+    ExpectEvenCut(fit.columnStart, 320, fit.width, what + " columns");
+    ExpectEvenCut(fit.rowStart, 200, fit.height, what + " rows");
+  }
+}
+
+}  // namespace

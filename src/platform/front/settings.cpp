@@ -1,0 +1,5 @@
+#include "platform/player_settings.h"
+
+bool FullScreenChosen = false;
+bool WholePixelScale = false;
+int SpeakerVolume = 100;

@@ -1,0 +1,15 @@
+#pragma once
+// What the player asked of the picture, the sound and the pauses on the
+// command line, set before the picture first opens. Every back-end reads
+// those that concern it.
+
+// The command line chose the picture's shape (StartFullScreen); without
+// that choice the shape the picture was last closed in counts.
+extern bool FullScreenChosen;
+// Every surface pixel shown as the same whole number of screen pixels
+// across and down, 4:3 as closely as whole numbers allow, the rest of the
+// window black. Off (the default): the largest 4:3 picture that fits,
+// crisp, its pixels' blocks a screen pixel apart in size at most.
+extern bool WholePixelScale;
+// The speaker's loudness in percent: 100 (the default) full, 0 silent.
+extern int SpeakerVolume;
