@@ -531,21 +531,22 @@ std::set<std::string> Screenshots(const std::string& folder) {
 
 }  // namespace
 
-Png Process::Screenshot(const std::string& window, double seconds) {
+Png Process::Screenshot(const std::string& window, double seconds, const std::string& folder) {
   Png png;
-  std::set<std::string> before = Screenshots(launch_.folder);
+  const std::string where = folder.empty() ? launch_.folder : folder;
+  std::set<std::string> before = Screenshots(where);
   Key(window, "Print");
   double deadline = Now() + seconds;
   while (Now() < deadline) {
-    for (const std::string& name : Screenshots(launch_.folder))
+    for (const std::string& name : Screenshots(where))
       if (before.count(name) == 0) {
         // The picture is renamed into place only when it is complete.
-        EXPECT_TRUE(LoadPng(launch_.folder + "/" + name, png)) << name << " is not a readable PNG";
+        EXPECT_TRUE(LoadPng(where + "/" + name, png)) << name << " is not a readable PNG";
         return png;
       }
     Drain(20);
   }
-  ADD_FAILURE() << "PrintScreen wrote no new GLIMBnnn.PNG in " << launch_.folder;
+  ADD_FAILURE() << "PrintScreen wrote no new GLIMBnnn.PNG in " << where;
   return png;
 }
 

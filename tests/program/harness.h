@@ -135,9 +135,9 @@ class Process {
   void Key(const std::string& window, const std::string& key) { Key(window, std::vector<std::string>{key}); }
   void Type(const std::string& window, const std::string& text);
   // Presses PrintScreen and loads the next numbered GLIMBnnn.PNG that
-  // appears in the program's folder. A failed Png (width 0) and a test
-  // failure when none appears in time.
-  Png Screenshot(const std::string& window, double seconds = 10);
+  // appears in the folder (the program's own when ""). A failed Png
+  // (width 0) and a test failure when none appears in time.
+  Png Screenshot(const std::string& window, double seconds = 10, const std::string& folder = "");
   // Asks the window to close as its title bar's close button does
   // (WM_DELETE_WINDOW). False when the display or window is not there.
   bool CloseWindow(const std::string& window);

@@ -3,8 +3,10 @@
 // without a display.
 #include <gtest/gtest.h>
 
+#include <png.h>
 #include <signal.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "harness.h"
@@ -130,6 +132,114 @@ TEST_F(WindowTest, TheGameStartsInAWindowWhenAsked) {
     game.Key(window, "Escape");
     EXPECT_EQ(game.Wait(), 0);
   }
+}
+
+// The pHYs chunk of a PNG file: pixels per unit across and down, and the
+// unit; "none" when it has none.
+std::string PixelShape(const std::string& bytes) {
+  size_t at = bytes.find("pHYs");
+  if (at == std::string::npos || at + 13 > bytes.size()) return "none";
+  auto number = [&](size_t from) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[from + i]);
+    return std::to_string(value);
+  };
+  return number(at + 4) + " x " + number(at + 8) + " unit " + std::to_string(static_cast<int>(bytes[at + 12]));
+}
+
+// A game in the player's own folder puts its pictures in their pictures
+// folder, not in the hidden one with the game's files. Every picture says
+// its pixels are 5 wide to 6 high (320 x 200 shown 4:3): 6 across per unit
+// for 5 down, the unit unknown.
+TEST_F(WindowTest, ScreenshotsOfAUserFolderGameGoToThePicturesFolder) {
+  struct Case {
+    const char* what;
+    std::string picturesDir;  // XDG_PICTURES_DIR; "@" stands for the test's folder
+    std::string userDirs;     // home/.config/user-dirs.dirs, "" for none
+    std::string folder;       // where the picture goes, below the test's folder
+  };
+  const std::vector<Case> cases = {
+      {"XDG_PICTURES_DIR set", "@/shots", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "shots/glimbos"},
+      {"named in user-dirs.dirs", "", "# a comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "home/Bilder/glimbos"},
+      {"an absolute one there", "", "XDG_PICTURES_DIR=\"@/photos\"\n", "photos/glimbos"},
+      {"neither", "", "", "home/Pictures/glimbos"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::Folder top, data;
+    std::filesystem::create_directories(top.File("home/.config"));
+    std::filesystem::create_directories(data.File("glimbos"));
+    harness::CopyGameData(data);
+    std::filesystem::rename(data.File("SPRITES.DAT"), data.File("glimbos/SPRITES.DAT"));
+    std::filesystem::rename(data.File("LEVELS.DAT"), data.File("glimbos/LEVELS.DAT"));
+    auto placed = [&](std::string text) {
+      for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, top.Path());
+      return text;
+    };
+    if (!c.userDirs.empty()) top.Write("home/.config/user-dirs.dirs", placed(c.userDirs));
+    harness::Process game;
+    ASSERT_TRUE(game.Start({GLIMBOS_BINARY, top.Path(), Display(), false,
+                            {"HOME=" + top.File("home"), "XDG_DATA_HOME=", "XDG_CONFIG_HOME=",
+                             "XDG_PICTURES_DIR=" + placed(c.picturesDir), "XDG_DATA_DIRS=" + data.Path()},
+                            {"--user-folder", "--window"}}));
+    std::string window = game.FindWindow();
+    ASSERT_FALSE(window.empty());
+    harness::Png shot = game.Screenshot(window, 10, top.File(c.folder));
+    EXPECT_EQ(shot.width, 320);
+    EXPECT_EQ(PixelShape(support::ReadBytes(top.File(c.folder + "/GLIMB000.PNG"))), "6 x 5 unit 0");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top.File("home/.local")))
+      EXPECT_EQ(entry.path().filename().string().find("GLIMB"), std::string::npos) << entry.path();
+    game.Key(window, "alt+F4");
+    EXPECT_EQ(game.Wait(), 0);
+  }
+}
+
+// The ARGB pixels of a PNG file, rows from the top; empty when unreadable.
+std::vector<uint32_t> ArgbPixels(const std::string& path, int& width, int& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  std::vector<uint32_t> pixels;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return pixels;
+  image.format = PNG_FORMAT_BGRA;  // in memory on this little-endian machine: one ARGB word
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) pixels.clear();
+  return pixels;
+}
+
+// The window belongs to the desktop entry org.glimbos.glimbos: that is its
+// class (the entry's StartupWMClass), and it carries the installed 64-pixel
+// icon.
+TEST_F(WindowTest, TheWindowHasTheDesktopEntrysClassAndIcon) {
+  harness::Folder dir;
+  harness::Process probe;
+  std::string window = probe::StartWindow(probe, dir, Display());
+  ASSERT_FALSE(window.empty());
+  std::string text;
+  ASSERT_TRUE(harness::RunCommand({"xprop", "-display", Display(), "-id", window, "WM_CLASS"}, {}, &text));
+  EXPECT_EQ(text, "WM_CLASS(STRING) = \"org.glimbos.glimbos\", \"org.glimbos.glimbos\"\n");
+  EXPECT_NE(support::ReadBytes(std::string(SOURCE_DIR) + "/dist/org.glimbos.glimbos.desktop")
+                .find("\nStartupWMClass=org.glimbos.glimbos\n"),
+            std::string::npos);
+
+  ASSERT_TRUE(harness::RunCommand(
+      {"xprop", "-display", Display(), "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, {},
+      &text));
+  std::vector<uint32_t> icon;
+  std::stringstream numbers(text.substr(text.find('=') + 1));
+  for (uint64_t number; numbers >> number; numbers.ignore(1)) icon.push_back(static_cast<uint32_t>(number));
+  int width = 0, height = 0;
+  std::vector<uint32_t> installed = ArgbPixels(std::string(BINARY_DIR) + "/icons/64x64/apps/glimbos.png", width, height);
+  ASSERT_EQ(installed.size(), 64u * 64u);
+  ASSERT_EQ(icon.size(), 2 + installed.size()) << text.substr(0, 200);
+  EXPECT_EQ(icon[0], 64u);
+  EXPECT_EQ(icon[1], 64u);
+  int wrong = 0;
+  for (size_t i = 0; i < installed.size(); ++i)
+    if (icon[2 + i] != installed[i] && wrong++ < 5)
+      ADD_FAILURE() << "icon pixel " << i << " is " << std::hex << icon[2 + i] << ", installed " << installed[i];
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(NoDisplayTest, TheModeStaysText) {

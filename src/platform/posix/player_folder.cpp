@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/halt.h"
+#include "platform/posix/player_pictures.h"
 
 namespace {
 
@@ -23,29 +24,90 @@ const char* AbsoluteFolder(const char* variable) {
   return value != nullptr && value[0] == '/' ? value : nullptr;
 }
 
-// Creates each missing folder along path, private to the player.
-bool MakeFolders(Path& path) {
+bool inPlayerFolder = false;
+
+// Creates each missing folder along path, with the given mode.
+bool MakeFolders(Path& path, mode_t mode = 0700) {
   for (char* slash = std::strchr(path + 1, '/');; slash = std::strchr(slash + 1, '/')) {
     if (slash != nullptr) *slash = '\0';
-    bool made = mkdir(path, 0700) == 0 || errno == EEXIST;
+    bool made = mkdir(path, mode) == 0 || errno == EEXIST;
     if (slash != nullptr) *slash = '/';
     if (!made) return false;
     if (slash == nullptr || slash[1] == '\0') return true;
   }
 }
 
+// $HOME, or the home the password database gives; nullptr when neither
+// is absolute.
+const char* HomeFolder() {
+  const char* home = AbsoluteFolder("HOME");
+  if (home == nullptr) {
+    const passwd* entry = getpwuid(getuid());
+    if (entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/') home = entry->pw_dir;
+  }
+  return home;
+}
+
+// The XDG_PICTURES_DIR="..." line of user-dirs.dirs, its value "$HOME/..."
+// or absolute, into folder; false when there is none.
+bool ConfiguredPictures(const char* home, Path& folder) {
+  Path list;
+  const char* config = AbsoluteFolder("XDG_CONFIG_HOME");
+  int wanted = config ? std::snprintf(list, sizeof list, "%s/user-dirs.dirs", config)
+                      : std::snprintf(list, sizeof list, "%s/.config/user-dirs.dirs", home);
+  if (wanted < 0 || wanted >= static_cast<int>(sizeof list)) return false;
+  FILE* file = std::fopen(list, "re");
+  if (file == nullptr) return false;
+  bool found = false;
+  char line[PATH_MAX + 32];
+  constexpr char Key[] = "XDG_PICTURES_DIR=\"";
+  while (!found && std::fgets(line, sizeof line, file) != nullptr) {
+    if (std::strncmp(line, Key, sizeof Key - 1) != 0) continue;
+    char* value = line + sizeof Key - 1;
+    char* end = std::strchr(value, '"');
+    if (end == nullptr) continue;
+    *end = '\0';
+    if (std::strncmp(value, "$HOME/", 6) == 0) {
+      wanted = std::snprintf(folder, sizeof folder, "%s/%s", home, value + 6);
+    } else if (value[0] == '/') {
+      wanted = std::snprintf(folder, sizeof folder, "%s", value);
+    } else {
+      continue;
+    }
+    found = wanted >= 0 && wanted < static_cast<int>(sizeof folder);
+  }
+  std::fclose(file);
+  return found;
+}
+
 }  // namespace
+
+bool InPlayerFolder() { return inPlayerFolder; }
+
+bool MakePicturesFolder(Path& folder) {
+  const char* home = HomeFolder();
+  const char* pictures = AbsoluteFolder("XDG_PICTURES_DIR");
+  Path found;
+  int wanted;
+  if (pictures != nullptr) {
+    wanted = std::snprintf(folder, sizeof folder, "%s/glimbos", pictures);
+  } else if (home == nullptr) {
+    return false;
+  } else if (ConfiguredPictures(home, found)) {
+    wanted = std::snprintf(folder, sizeof folder, "%s/glimbos", found);
+  } else {
+    wanted = std::snprintf(folder, sizeof folder, "%s/Pictures/glimbos", home);
+  }
+  // Pictures are for showing: the folder is made as open as the umask lets it be.
+  return wanted >= 0 && wanted < static_cast<int>(sizeof folder) && MakeFolders(folder, 0777);
+}
 
 void EnterPlayerFolder(const char* program) {
   const char* home = AbsoluteFolder("XDG_DATA_HOME");
   const char* tail = "/glimbos";
   if (home == nullptr) {
     tail = "/.local/share/glimbos";
-    home = AbsoluteFolder("HOME");
-    if (home == nullptr) {
-      const passwd* entry = getpwuid(getuid());
-      if (entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/') home = entry->pw_dir;
-    }
+    home = HomeFolder();
   }
   if (home == nullptr) {
     std::fprintf(stderr, "%s: no home folder for the player's own files\n", program);
@@ -61,4 +123,5 @@ void EnterPlayerFolder(const char* program) {
     std::fprintf(stderr, "%s: cannot use the folder %s: %s\n", program, folder, std::strerror(errno));
     Halt(1);
   }
+  inPlayerFolder = true;
 }

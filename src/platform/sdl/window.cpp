@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/speaker_device.h"
 #include "platform/sdl/views.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ SDL_Rect DesktopBounds(int display = 0) {
 // can work here, so none of them fails noisily. SDL_VIDEODRIVER, when
 // set, decides alone.
 bool StartVideo() {
+  NameWindowClass();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (asked != nullptr && asked[0] != '\0') return StartSdl(SDL_INIT_VIDEO);
   char drivers[64] = "";
@@ -144,6 +146,7 @@ bool OpenWindow() {
   view.fullScreen = StartFullScreen;
   view.needsRedraw = true;
   view.firstFrameShown = false;
+  SetWindowIcon(view.window);
   SDL_ShowWindow(view.window);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
