@@ -10,13 +10,13 @@
 
 #include "gfx/grid_files.h"
 #include "levels/level_store.h"
-#include "support/file_bytes.h"
+#include "support/work_folder.h"
 
 namespace {
 
 // A built file's bytes.
 std::vector<uint8_t> Built(const char* name) {
-  const std::string bytes = support::ReadBytes(std::string(RUN_DIR) + "/" + name);
+  const std::string& bytes = fuzzing::BuiltDataFile(name);
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 

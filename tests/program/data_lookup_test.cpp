@@ -14,6 +14,7 @@
 #include "harness.h"
 #include "startup_report.h"
 #include "support/file_bytes.h"
+#include "support/work_folder.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const std::string NoSprites = "Calculating Sprites... File error: SPRITES.DAT\n"
 const std::string NoLevels = "Calculating Sprites...\nCalculating Levels... File error: LEVELS.DAT\n";
 const std::string ShortSprites = "Calculating Sprites...";
 
-std::string Built(const char* name) { return support::ReadBytes(std::string(RUN_DIR) + "/" + name); }
+std::string Built(const char* name) { return fuzzing::BuiltDataFile(name); }
 
 enum Kind { Whole, Short, AFolder, AFifo };  // Short: one byte too few
 

@@ -10,6 +10,7 @@
 
 #include "harness.h"
 #include "support/file_bytes.h"
+#include "support/text_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -49,18 +50,7 @@ class DataCopy {
     return {code, process.Errors()};
   }
 
-  std::vector<std::string> Lines(const std::string& file) const {
-    std::vector<std::string> lines;
-    const std::string text = folder_.Read(file);
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      lines.push_back(text.substr(start, end - start));
-      start = end + 1;
-    }
-    return lines;
-  }
+  std::vector<std::string> Lines(const std::string& file) const { return support::SplitLines(folder_.Read(file)); }
   void SetLines(const std::string& file, const std::vector<std::string>& lines) const {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";

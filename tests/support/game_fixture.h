@@ -36,6 +36,10 @@ inline int Clicks() {
   return clicks;
 }
 
+// The two bytes the keyboard buffer gives for an extended key: 0, then
+// the scan code.
+inline std::string Extended(uint8_t scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
+
 struct Pixel {
   int x, y;
   Colour colour;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/game_speed.h"
 #include "engine/items.h"
 #include "engine/worms.h"
 #include "gfx/font.h"
@@ -143,6 +144,30 @@ inline void ExpectPanel(const Picture& picture, int16_t top, Colour colour, cons
     EXPECT_EQ(Cut(picture, box), Cut(expected, box)) << "panel line \"" << line.text << "\" at top " << top;
   }
 }
+
+// --- sounds ---
+
+// The frequency of every tone change so far, 0 for each stop.
+inline std::vector<uint16_t> Frequencies() {
+  std::vector<uint16_t> tones;
+  for (const auto& tone : scripted::ToneLog()) tones.push_back(tone.frequency);
+  return tones;
+}
+
+// --- a play test ---
+
+// A fresh scripted machine with the flat sprite sheet loaded from a folder
+// of the test's own, at the game speed 170: what every test of a level or a
+// game starts from.
+class PlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scripted::Reset();
+    LoadSpriteSheet(dir_);
+    SetGameSpeed(170);
+  }
+  support::WorkFolder dir_;
+};
 
 // --- directing play ---
 

@@ -85,12 +85,10 @@ TEST_F(DuoStep, ItemPlacedAfterWormOnesMealEatenByWormTwoAtOnce) {
   EXPECT_TRUE(SameCell(WormTwo.Head, {19, 15}));
 }
 
-class DuoLevel : public ::testing::Test {
+class DuoLevel : public fixture::PlayTest {
  protected:
   void SetUp() override {
-    scripted::Reset();
-    fixture::LoadSpriteSheet(dir_);
-    SetGameSpeed(170);
+    PlayTest::SetUp();
     ResetExtraLifeSteps();
     fixture::OpenLevel(4, {8, 12}, {24, 12});
   }
@@ -116,7 +114,6 @@ class DuoLevel : public ::testing::Test {
     return r;
   }
 
-  support::WorkFolder dir_;
   std::vector<fixture::Picture> seen_;
   std::vector<Worm> one_, two_;
   int step_ = 0;

@@ -21,12 +21,10 @@ struct Seen {
   size_t delays;
 };
 
-class SoloLevel : public ::testing::Test {
+class SoloLevel : public fixture::PlayTest {
  protected:
   void SetUp() override {
-    scripted::Reset();
-    fixture::LoadSpriteSheet(dir_);
-    SetGameSpeed(170);
+    PlayTest::SetUp();
     ResetExtraLifeSteps();
     // Level 2: worm one starts at (8, 12) with a wall four cells ahead of
     // it; worm two's start is (20, 12).
@@ -48,7 +46,6 @@ class SoloLevel : public ::testing::Test {
     scripted::SetKeyFeeder(nullptr);
   }
 
-  support::WorkFolder dir_;
   std::vector<Seen> seen_;
   int step_ = 0;
 };

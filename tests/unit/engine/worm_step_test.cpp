@@ -18,11 +18,7 @@ namespace {
 using fixture::BoardAt;
 using fixture::SameCell;
 
-std::vector<uint16_t> Frequencies() {
-  std::vector<uint16_t> tones;
-  for (const auto& tone : scripted::ToneLog()) tones.push_back(tone.frequency);
-  return tones;
-}
+using fixture::Frequencies;
 const std::vector<uint16_t> EatTones = {100, 200, 350, 0};
 const std::vector<uint16_t> EatAndFanfareTones = {100, 200, 350, 0, 100, 200, 300, 450, 0};
 

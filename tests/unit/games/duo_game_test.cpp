@@ -14,13 +14,11 @@ bool BothBlocksShown(const fixture::Picture& picture) {
   return !fixture::BoxIs(picture, {264, 100, 319, 160}, 0);
 }
 
-class TwoPlayers : public ::testing::Test {
+class TwoPlayers : public fixture::PlayTest {
  protected:
   void SetUp() override {
-    scripted::Reset();
-    fixture::LoadSpriteSheet(dir_);
+    PlayTest::SetUp();
     fixture::OpenLevels();
-    SetGameSpeed(170);
   }
 
   struct Seen {
@@ -49,7 +47,6 @@ class TwoPlayers : public ::testing::Test {
     return levels;
   }
 
-  support::WorkFolder dir_;
   std::vector<Seen> seen_;
   int step_ = 0;
   int32_t scoreOne_ = -1, scoreTwo_ = -1;

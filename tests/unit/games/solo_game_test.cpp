@@ -26,19 +26,13 @@ fixture::Picture ExpectedChoices() {
   return expected;
 }
 
-std::vector<uint16_t> Frequencies() {
-  std::vector<uint16_t> tones;
-  for (const auto& tone : scripted::ToneLog()) tones.push_back(tone.frequency);
-  return tones;
-}
+using fixture::Frequencies;
 
-class OnePlayer : public ::testing::Test {
+class OnePlayer : public fixture::PlayTest {
  protected:
   void SetUp() override {
-    scripted::Reset();
-    fixture::LoadSpriteSheet(dir_);
+    PlayTest::SetUp();
     fixture::OpenLevels();
-    SetGameSpeed(170);
   }
 
   // What the player faced at one get-ready picture.
@@ -65,7 +59,6 @@ class OnePlayer : public ::testing::Test {
     return score;
   }
 
-  support::WorkFolder dir_;
   std::vector<Seen> seen_;
   int step_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "support/folder.h"
 #include "support/game_fixture.h"
 #include "support/screen_texts.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using fixture::Clicks;
 using fixture::DefaultTable;
 using fixture::ExitCodeOf;
 
-std::string Extended(uint8_t scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
+using fixture::Extended;
 
 struct NameCase {
   const char* what;
@@ -96,11 +97,7 @@ TEST(EnterHiScoreName, PlaysTheFanfareFirstAndLeavesABlackScreen) {
   for (int i = 0; i < ScreenBytes; ++i) ASSERT_EQ(Screen[i], 0) << i;
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const auto& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
+std::string Lines(const std::vector<std::string>& lines) { return support::CrLfLines(lines); }
 
 // The default table's ten lines, for writing the tables expected after an entry.
 const std::vector<std::string> DefaultLines = {"TRACY   00200000", "BOBBY   00180000", "LOUIS   00160000",

@@ -14,6 +14,7 @@
 #include "scripted.h"
 #include "support/folder.h"
 #include "support/game_fixture.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ const std::string F4 = std::string(1, '\0') + char(62);
 const std::string Esc = "\x1b";
 const std::string Enter = "\r";
 
-std::string Table(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const auto& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
+std::string Table(const std::vector<std::string>& lines) { return support::CrLfLines(lines); }
 
 // A table that any final score of 0 enters.
 const std::vector<std::string> LowLines(10, "LOW     -0000001");

@@ -32,7 +32,7 @@ class MainMenuScreen : public ::testing::Test {
   support::WorkFolder dir_;
 };
 
-std::string Extended(uint8_t scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
+using fixture::Extended;
 
 struct ChoiceCase {
   const char* what;

@@ -11,22 +11,13 @@
 #include "platform/display.h"
 #include "scripted.h"
 #include "support/game_fixture.h"
+#include "support/text_lines.h"
 
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : text) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  EXPECT_EQ(line, "") << "the last line is ended";
-  return lines;
+  EXPECT_TRUE(text.empty() || text.back() == '\n') << "the last line is ended";
+  return support::SplitLines(text);
 }
 
 TEST(ShutDown, ReturnsToTextModeAndEndsWithZero) {
