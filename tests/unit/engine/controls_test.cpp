@@ -88,6 +88,74 @@ TEST(KeyPoll, TurnsOnlyAtRightAnglesAndOncePerStep) {
   }
 }
 
+// Every pair of a heading and a steering key, for every way a worm is
+// steered: a worm turns at a right angle only, so the key for the way it
+// goes and the key for the way back leave it as it was.
+TEST(KeyPoll, EveryHeadingAndEveryKeyOfEachKeySet) {
+  // The heading after each key, for each heading before.
+  const struct {
+    Heading before;
+    Heading afterRight, afterLeft, afterDown, afterUp;
+  } turns[] = {
+      {East, East, East, South, North},
+      {West, West, West, South, North},
+      {South, East, West, South, South},
+      {North, East, West, North, North},
+  };
+  enum Steers { One, Two, Neither };
+  // The keys for right, left, down and up of a key set, the poll they are
+  // pressed in and the worm they steer there.
+  const struct {
+    const char* what;
+    Poll poll;
+    Key right, left, down, up;
+    Steers steers;
+  } sets[] = {
+      {"arrows, one player", Poll::Arrows, Right, Left, Down, Up, One},
+      {"capitals, one player", Poll::Arrows, Plain('M'), Plain('K'), Plain('P'), Plain('H'), One},
+      {"letters, one player in seat two", Poll::Letters, Plain('d'), Plain('a'), Plain('s'), Plain('w'), One},
+      {"arrows, two players", Poll::Duo, Right, Left, Down, Up, One},
+      {"capitals, two players", Poll::Duo, Plain('M'), Plain('K'), Plain('P'), Plain('H'), One},
+      {"letters, two players", Poll::Duo, Plain('d'), Plain('a'), Plain('s'), Plain('w'), Two},
+      {"letters, one player in seat one", Poll::Arrows, Plain('d'), Plain('a'), Plain('s'), Plain('w'), Neither},
+      {"arrows, one player in seat two", Poll::Letters, Right, Left, Down, Up, Neither},
+      {"capitals, one player in seat two", Poll::Letters, Plain('M'), Plain('K'), Plain('P'), Plain('H'), Neither},
+      {"capital letters, two players", Poll::Duo, Plain('D'), Plain('A'), Plain('S'), Plain('W'), Neither},
+  };
+  for (const auto& set : sets) {
+    for (const auto& turn : turns) {
+      const struct {
+        const char* name;
+        Key key;
+        Heading after;
+      } presses[] = {{"right", set.right, turn.afterRight},
+                     {"left", set.left, turn.afterLeft},
+                     {"down", set.down, turn.afterDown},
+                     {"up", set.up, turn.afterUp}};
+      for (const auto& press : presses) {
+        const std::string what = std::string(set.what) + ", heading (" + std::to_string(turn.before.dx) + ", " +
+                                 std::to_string(turn.before.dy) + "), " + press.name;
+        scripted::Reset();
+        ResetWorms();
+        // Both worms head the same way, so a key that steered the wrong
+        // one would show.
+        for (Worm* worm : {&WormOne, &WormTwo}) {
+          worm->DeltaX = turn.before.dx;
+          worm->DeltaY = turn.before.dy;
+        }
+        Push({press.key});
+        RunPoll(set.poll);
+        const bool turned = press.after.dx != turn.before.dx || press.after.dy != turn.before.dy;
+        ExpectHeading(WormOne, set.steers == One ? press.after : turn.before, set.steers == One && turned,
+                      what.c_str(), "worm one");
+        ExpectHeading(WormTwo, set.steers == Two ? press.after : turn.before, set.steers == Two && turned,
+                      what.c_str(), "worm two");
+        EXPECT_EQ(scripted::KeysLeft(), 0u) << what;
+      }
+    }
+  }
+}
+
 TEST(KeyPoll, EscapeTakesTheLivesAndTheFollowingKeysStillCount) {
   const struct {
     Poll poll;
