@@ -168,4 +168,60 @@ TEST(DataLookup, WithoutProcTheShareFolderItWasBuiltFor) {
   }
 }
 
+// With XDG_DATA_DIRS unset or empty the data folders are /usr/local/share,
+// then /usr/share. Shown in a private mount namespace where both are
+// covered by folders of the test's own, every way the two files can lie
+// in them, once with the variable unset and once empty.
+TEST(DataLookup, WithoutDataDirsUsrLocalShareThenUsrShare) {
+  const char* const wrapper =
+      "exec unshare --mount --propagation private sh -c "
+      "'mount --bind \"$1\" /usr/local/share && mount --bind \"$2\" /usr/share && "
+      "if [ \"$3\" = unset ]; then unset XDG_DATA_DIRS; else export XDG_DATA_DIRS=; fi && exec \"$0\"' "
+      "\"$0\" \"$1\" \"$2\" \"$3\"";
+  harness::Folder installation;
+  if (!harness::RunCommand({"sh", "-c", wrapper, "true", installation.Path(), installation.Path(), "unset"}, {},
+                           nullptr))
+    GTEST_SKIP() << "no private mount namespace here";
+  // An installed prefix without its data, so only the data folders count.
+  const std::string prefix = InstallMoved(installation);
+  fs::remove(prefix + "/share/glimbos/SPRITES.DAT");
+  fs::remove(prefix + "/share/glimbos/LEVELS.DAT");
+
+  struct Case {
+    const char* what;
+    std::vector<Put> put;  // places: "local" /usr/local/share, "usr" /usr/share
+    std::string outputEnd;
+    int exitCode;
+  };
+  const std::vector<Case> cases = {
+      {"nothing in either", {}, NoSprites, 1},
+      {"both files in /usr/local/share", {{"local", "SPRITES.DAT", Whole}, {"local", "LEVELS.DAT", Whole}}, Loaded, 1},
+      {"both files in /usr/share", {{"usr", "SPRITES.DAT", Whole}, {"usr", "LEVELS.DAT", Whole}}, Loaded, 1},
+      {"/usr/local/share's copy first",
+       {{"local", "SPRITES.DAT", Short}, {"usr", "SPRITES.DAT", Whole}, {"usr", "LEVELS.DAT", Whole}}, ShortSprites,
+       100},
+      {"/usr/share's copy only when /usr/local/share has none",
+       {{"local", "SPRITES.DAT", Whole}, {"usr", "SPRITES.DAT", Short}, {"usr", "LEVELS.DAT", Whole}}, Loaded, 1},
+      {"each file on its own", {{"local", "SPRITES.DAT", Whole}, {"usr", "LEVELS.DAT", Whole}}, Loaded, 1},
+      {"no levels in either", {{"usr", "SPRITES.DAT", Whole}}, NoLevels, 1},
+  };
+  for (const char* dataDirs : {"unset", "empty"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", XDG_DATA_DIRS " + dataDirs);
+      harness::Folder top;
+      for (const char* folder : {"here", "local", "usr"}) fs::create_directory(top.File(folder));
+      for (const Put& put : c.put) PutFile(top.File(std::string(put.place) + "/glimbos"), put);
+      harness::Process game;
+      ASSERT_TRUE(game.Start({"/bin/sh",
+                              top.File("here"),
+                              "",
+                              false,
+                              {},
+                              {"-c", wrapper, prefix + "/bin/glimbos", top.File("local"), top.File("usr"), dataDirs}}));
+      EXPECT_EQ(game.Wait(), c.exitCode);
+      EXPECT_EQ(game.Output(), Title + Created + c.outputEnd) << game.Errors();
+    }
+  }
+}
+
 }  // namespace
