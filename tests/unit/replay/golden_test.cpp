@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -47,6 +46,21 @@ int Check(const std::string& text, std::string& said) {
   return exitCode;
 }
 
+// A line "WORD CALL REST" of a key, yes or clock entry: its word, call
+// number and the rest after the number.
+bool Entry(const std::string& line, std::string& word, long& call, std::string& rest) {
+  const size_t space = line.find(' ');
+  if (space == std::string::npos) return false;
+  word = line.substr(0, space);
+  if (word != "key" && word != "yes" && word != "clock") return false;
+  size_t end = space + 1;
+  while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+  if (end == space + 1) return false;
+  call = std::stol(line.substr(space + 1, end - space - 1));
+  rest = line.substr(end);
+  return true;
+}
+
 class Golden : public testing::TestWithParam<const char*> {};
 
 TEST_P(Golden, PlaysAsRecordedAndCatchesAKeyMovedByOneCall) {
@@ -60,13 +74,12 @@ TEST_P(Golden, PlaysAsRecordedAndCatchesAKeyMovedByOneCall) {
   std::string line, moved;
   long before = 0;
   bool done = false;
-  const std::regex entry("(key|yes|clock) ([0-9]+)(.*)");
   while (std::getline(lines, line)) {
-    std::smatch m;
-    if (!done && std::regex_match(line, m, entry)) {
-      const long call = std::stol(m[2]);
-      if (m[1] == "key" && call - 1 > before) {
-        line = "key " + std::to_string(call - 1) + m[3].str();
+    std::string word, rest;
+    long call = 0;
+    if (!done && Entry(line, word, call, rest)) {
+      if (word == "key" && call - 1 > before) {
+        line = "key " + std::to_string(call - 1) + rest;
         done = true;
         moved += line + "\n";
         EXPECT_EQ(Check(moved + std::string(lines.str().substr(static_cast<size_t>(lines.tellg()))), said), 1);
