@@ -23,7 +23,7 @@ sed 's/^sprites ................/sprites 0000000000000000/' "$one" >bad/sprites
 sed '0,/^key /s/^key \([0-9]*\) .*/key \1 999/' "$one" >bad/edited
 head -c 17000000 /dev/zero >bad/huge
 mkfifo bad/fifo
-before=$(ls -la; md5sum SPEED.DAT SPRITES.DAT LEVELS.DAT)
+before=$(ls -lA; md5sum SPEED.DAT SPRITES.DAT LEVELS.DAT)
 for bad in bad/empty bad/cut bad/version bad/sprites bad/edited bad/huge bad/fifo bad; do
   said=$(timeout 10 "$glimbos" --check "$bad" 2>&1 >/dev/null)
   code=$?
@@ -32,6 +32,6 @@ for bad in bad/empty bad/cut bad/version bad/sprites bad/edited bad/huge bad/fif
     failed=1
   fi
 done
-[ "$before" = "$(ls -la; md5sum SPEED.DAT SPRITES.DAT LEVELS.DAT)" ] || { echo "FAIL: a bad recording touched a file"; failed=1; }
+[ "$before" = "$(ls -lA; md5sum SPEED.DAT SPRITES.DAT LEVELS.DAT)" ] || { echo "FAIL: a bad recording touched a file"; failed=1; }
 [ $failed -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
 exit $failed
