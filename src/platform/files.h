@@ -26,7 +26,8 @@ struct TextFile {
   bool writing = false;
   bool ended = false;    // byte 26 or the end of the file was met
   bool inPlace = false;  // written over the old file itself, not beside it
-  bool emptied = false;  // the old content of a file written in place is gone
+  int64_t oldSize = 0;   // a file written in place: its size before
+  int64_t written = 0;   // and how much of the new content is in it
   int32_t bufferFill = 0;
   int32_t bufferPos = 0;
   uint8_t buffer[512] = {};
@@ -61,12 +62,27 @@ void CloseText(TextFile& file);
 // game and scorereset alike, so that a read of a file and the write that
 // follows from it are one step. It belongs to the folder that holds the
 // named file (a link's target's folder), so the rename that replaces the
-// file keeps it, and it leaves nothing in the folder. Waits for another
-// holder for a few seconds at most, then goes on without it, as it does
-// where a folder cannot be locked. One at a time: taking it again first
-// lets go of the one held. It goes with the program, however it ends.
+// file keeps it, and it leaves nothing in the folder. One at a time:
+// taking it again first lets go of the one held. It goes with the
+// program, however it ends.
+//
+// LockTextFile waits for another holder for LockPatienceMs at most; holders
+// keep it only while they read and write a few hundred bytes, so a longer
+// wait means a stuck or hostile one. Then, or where the folder cannot be
+// locked at all (as on some network file systems), it goes on without the
+// lock after one line on stderr saying so: the write itself stays whole
+// either way. A file that cannot be placed (a link refused or leading
+// nowhere) is not locked and not reported: its write will not go ahead.
+constexpr int LockPatienceMs = 3000;
 void LockTextFile(const char* name);
 void UnlockTextFile();
+
+// One try at the lock, without waiting: what the waiting is made of.
+enum class LockTry { Taken, Busy, CannotLock, NoFile };
+LockTry TryLockTextFile(const char* name);
+// The stderr line for going on without the lock after a try that found it
+// Busy (for LockPatienceMs) or CannotLock.
+void ReportWritingUnlocked(const char* name, LockTry found);
 
 // Removes the temporary of a file still being written, so that an
 // interrupted program leaves the old file as it was and nothing else.

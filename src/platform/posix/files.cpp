@@ -9,19 +9,21 @@
 
 #include "platform/halt.h"
 #include "platform/posix/data_folders.h"
-#include "platform/posix/files_leftovers.h"
 #include "platform/posix/files_location.h"
 #include "platform/posix/files_names.h"
 #include "platform/posix/files_replace.h"
+#include "platform/posix/files_temporaries.h"
 
 namespace {
 
 constexpr uint8_t EndOfContent = 26;
 
+// The current folder's entry for the name, opened for reading; -1 when
+// there is none or it cannot be read.
 int OpenForReading(const char* name) {
-  EntryName path;
+  EntryName entry;
   struct stat info;
-  return FindEntry(name, path, info) ? OpenReadable(AT_FDCWD, path) : -1;
+  return FindEntry(name, entry, info) ? OpenEntryForReading(entry, info) : -1;
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
   // A copy in the current folder wins, even one that cannot be read.
   EntryName found;
   struct stat info;
-  int handle = FindEntry(name, found, info) ? OpenReadable(AT_FDCWD, found) : OpenInstalledData(name);
+  int handle = FindEntry(name, found, info) ? OpenEntryForReading(found, info) : OpenInstalledData(name);
   if (handle < 0) return false;
   size = 0;
   while (size < capacity) {
@@ -57,9 +59,10 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
 bool OpenTextRead(TextFile& file, const char* name) {
   file = TextFile();
   Location at;
-  if (!Locate(name, at)) {
+  Placed placed = Locate(name, at);
+  if (placed != Placed::Found) {
     // A folder that cannot be opened may still let its file be read.
-    file.handle = OpenForReading(name);
+    if (placed == Placed::Unreachable) file.handle = OpenForReading(name);
     return file.handle >= 0;
   }
   if (at.exists) {
@@ -123,8 +126,9 @@ ShortString ReadTextLine(TextFile& file) {
 bool CreateText(TextFile& file, const char* name) {
   file = TextFile();
   Location at;
-  if (!Locate(name, at)) return false;
-  if ((at.exists && (!S_ISREG(at.info.st_mode) || !Writable(at))) || !CopyName(file.target, at.name)) {
+  if (Locate(name, at) != Placed::Found) return false;
+  // A file that cannot be read is not the game's to replace either.
+  if ((at.exists && (!S_ISREG(at.info.st_mode) || !Readable(at) || !Writable(at))) || !CopyName(file.target, at.name)) {
     close(at.folder);
     return false;
   }

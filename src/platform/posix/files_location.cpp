@@ -9,9 +9,12 @@
 
 #include "platform/posix/regular_file.h"
 
-int OpenReadable(int folder, const char* name) {
+namespace {
+
+// Opens a regular file for reading with the extra flags; see OpenReadable.
+int OpenReadableWith(int folder, const char* name, int flags) {
   struct stat info;
-  int handle = OpenRegular(folder, name, O_RDONLY, info);
+  int handle = OpenRegular(folder, name, O_RDONLY | flags, info);
   if (handle >= 0 && ((info.st_mode & 0444) == 0 || faccessat(folder, name, R_OK, 0) != 0)) {
     close(handle);
     return -1;
@@ -19,28 +22,62 @@ int OpenReadable(int folder, const char* name) {
   return handle;
 }
 
-bool Locate(const char* name, Location& at) {
+}  // namespace
+
+bool SameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+bool MayFollow(const struct stat& entry) {
+  if (!S_ISLNK(entry.st_mode)) return true;
+  struct stat folder;
+  if (stat(".", &folder) != 0) return false;
+  if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == 0) return true;
+  return entry.st_uid == geteuid() || entry.st_uid == folder.st_uid;
+}
+
+int OpenReadable(int folder, const char* name) { return OpenReadableWith(folder, name, O_NOFOLLOW); }
+
+int OpenEntryForReading(const char* entry, const struct stat& info) {
+  if (!MayFollow(info)) return -1;
+  return OpenReadableWith(AT_FDCWD, entry, S_ISLNK(info.st_mode) ? 0 : O_NOFOLLOW);
+}
+
+Placed Locate(const char* name, Location& at) {
   at = Location();
   EntryName found;
   at.exists = FindEntry(name, found, at.info);
   if (!at.exists || !S_ISLNK(at.info.st_mode)) {
-    if (!CopyName(at.name, at.exists ? found : name)) return false;
+    if (!CopyName(at.name, at.exists ? found : name)) return Placed::Unreachable;
     at.folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return at.folder >= 0;
+    return at.folder >= 0 ? Placed::Found : Placed::Unreachable;
   }
+  if (!MayFollow(at.info)) return Placed::Refused;
+  // Through the name, as the kernel would follow it for an open.
+  struct stat through;
+  int path = open(found, O_PATH | O_CLOEXEC);
+  if (path < 0) return Placed::Unreachable;
+  bool opened = fstat(path, &through) == 0;
+  close(path);
   char resolved[PATH_MAX];
-  if (realpath(found, resolved) == nullptr) return false;
+  if (!opened || realpath(found, resolved) == nullptr) return Placed::Unreachable;
   char* slash = std::strrchr(resolved, '/');
-  if (slash == nullptr || !CopyName(at.name, slash + 1)) return false;
+  if (slash == nullptr || !CopyName(at.name, slash + 1)) return Placed::Unreachable;
   *slash = '\0';
   at.folder = open(slash == resolved ? "/" : resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (at.folder < 0) return false;
-  // What the link leads to, as it is in its own folder.
-  if (fstatat(at.folder, at.name, &at.info, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (at.folder < 0) return Placed::Unreachable;
+  // What the link leads to, as it is in its own folder: the file the name
+  // led to, or the link changed between the two looks.
+  if (fstatat(at.folder, at.name, &at.info, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(at.info, through)) {
     close(at.folder);
-    return false;
+    at.folder = -1;
+    return Placed::Refused;
   }
-  return true;
+  return Placed::Found;
+}
+
+bool Readable(const Location& at) {
+  return (at.info.st_mode & 0444) != 0 && faccessat(at.folder, at.name, R_OK, 0) == 0;
 }
 
 bool Writable(const Location& at) {

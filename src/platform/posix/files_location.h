@@ -1,6 +1,12 @@
 #pragma once
 // Where a text file of the current folder stands, links followed: the
 // folder that holds it, open, and its name there.
+//
+// A symbolic link is followed only where its owner had the right to put
+// it: in a folder others may write (sticky or world-writable, like /tmp or
+// a shared install), a link that is neither this program's user's nor the
+// folder owner's is refused, by root too. The link is also opened through
+// its name, so the kernel's own link rules apply where they are in force.
 #include <sys/stat.h>
 
 #include "platform/posix/files_names.h"
@@ -12,22 +18,38 @@ struct Location {
   struct stat info = {};  // of the file itself when it exists
 };
 
-// Places the file asked for by name: a symbolic link leads to its target
-// in the target's own folder; a file that is not there stands in the
-// current folder under the name asked for. False (nothing held open) when
-// it cannot be placed: a link that leads nowhere or in a loop, a folder
-// that cannot be opened.
-bool Locate(const char* name, Location& at);
+enum class Placed {
+  Found,       // at holds the folder, open, and the name there
+  Refused,     // a link that is not to be followed, or that changed under the look
+  Unreachable  // a link that leads nowhere or in a loop, or a folder that cannot be opened
+};
 
-// Opens a regular file for reading, through a link if it is one; -1 when
-// that is impossible. Permission bits count for everybody, root included,
-// the way a read-only file on the imagined PC refuses everyone.
+// Places the file asked for by name: a link leads to its target in the
+// target's own folder; a file that is not there stands in the current
+// folder under the name asked for. Only Found leaves a folder open.
+Placed Locate(const char* name, Location& at);
+
+// An entry of the current folder (its own status, lstat's) may be
+// followed if it is a link.
+bool MayFollow(const struct stat& entry);
+
+// Opens the current folder's entry found by FindEntry for reading, through
+// it if it is a link that may be followed; -1 otherwise.
+int OpenEntryForReading(const char* entry, const struct stat& info);
+
+// Opens a regular file (no link) of the folder for reading; -1 when that
+// is impossible. Permission bits count for everybody, root included, the
+// way a read-only file on the imagined PC refuses everyone.
 int OpenReadable(int folder, const char* name);
 
-// The file exists, and its permission bits and the caller's rights let it
-// be written.
+// The located file's permission bits and the caller's rights let it be
+// read, or written.
+bool Readable(const Location& at);
 bool Writable(const Location& at);
 
 // The folder lets this program rename over the file: not a sticky one
 // (like /tmp), or one where the file or the folder is its own.
 bool FolderLetsReplace(const Location& at);
+
+// The two statuses are of one file.
+bool SameFile(const struct stat& one, const struct stat& other);

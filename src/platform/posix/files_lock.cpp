@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/files.h"
 #include "platform/posix/files_location.h"
@@ -20,28 +22,53 @@ int lockedFolder = -1;
 bool HoldsFolderLock(int folder) {
   if (lockedFolder < 0) return false;
   struct stat a, b;
-  return fstat(lockedFolder, &a) == 0 && fstat(folder, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  return fstat(lockedFolder, &a) == 0 && fstat(folder, &b) == 0 && SameFile(a, b);
 }
 
-void LockTextFile(const char* name) {
+LockTry TryLockTextFile(const char* name) {
   UnlockTextFile();
   Location at;
-  if (!Locate(name, at)) return;
-  // Holders keep it only while they read and write a few hundred bytes,
-  // so a long wait means a stuck or hostile holder: then go on without.
-  constexpr long PauseNs = 2000000;
-  constexpr int Pauses = 5000;  // ten seconds
-  for (int pause = 0; pause <= Pauses; ++pause) {
-    if (flock(at.folder, LOCK_EX | LOCK_NB) == 0) {
-      lockedFolder = at.folder;
-      return;
-    }
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) break;  // a folder that cannot be locked
-    struct timespec pauseFor = {0, PauseNs};
-    nanosleep(&pauseFor, nullptr);
+  if (Locate(name, at) != Placed::Found) return LockTry::NoFile;
+  int result;
+  do {
+    result = flock(at.folder, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) {
+    lockedFolder = at.folder;
+    return LockTry::Taken;
   }
+  bool busy = errno == EWOULDBLOCK;
   close(at.folder);
+  return busy ? LockTry::Busy : LockTry::CannotLock;
+}
+
+void ReportWritingUnlocked(const char* name, LockTry found) {
+  // Named as the game's messages name its files.
+  char shown[64];
+  size_t length = 0;
+  for (; name[length] != '\0' && length + 1 < sizeof shown; ++length)
+    shown[length] = name[length] >= 'a' && name[length] <= 'z' ? static_cast<char>(name[length] - 32) : name[length];
+  shown[length] = '\0';
+  std::fflush(stdout);
+  if (found == LockTry::Busy) {
+    std::fprintf(stderr, "%s: %s is locked by another program for over %d s; writing it without the lock\n",
+                 program_invocation_short_name, shown, LockPatienceMs / 1000);
+  } else {
+    std::fprintf(stderr, "%s: %s cannot be locked here; writing it without the lock\n", program_invocation_short_name,
+                 shown);
+  }
+}
+
+// Until the front waits for it, the wait is a plain sleep.
+void LockTextFile(const char* name) {
+  constexpr long PauseMs = 2;
+  LockTry found = TryLockTextFile(name);
+  for (long waited = 0; found == LockTry::Busy && waited < LockPatienceMs; waited += PauseMs) {
+    struct timespec pause = {0, PauseMs * 1000000};
+    nanosleep(&pause, nullptr);
+    found = TryLockTextFile(name);
+  }
+  if (found == LockTry::Busy || found == LockTry::CannotLock) ReportWritingUnlocked(name, found);
 }
 
 void UnlockTextFile() {

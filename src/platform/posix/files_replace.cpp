@@ -8,35 +8,16 @@
 #include <cstdio>
 
 #include "platform/posix/files_pending.h"
+#include "platform/posix/files_temporaries.h"
 #include "platform/posix/regular_file.h"
 
 namespace {
 
+constexpr uint8_t EndOfContent = 26;
+
 void ForgetTemporary(TextFile& file) {
   file.temporary[0] = '\0';
   ForgetPendingTemporary();
-}
-
-// Creates a temporary of this program's own beside the target; -1 (errno
-// set) when the folder takes none.
-int CreateTemporary(TextFile& file, mode_t mode) {
-  static unsigned serial = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char name[256];
-    if (std::snprintf(name, sizeof name, ".%s.%ld-%u.new", file.target, static_cast<long>(getpid()), serial++) >=
-        static_cast<int>(sizeof name)) {
-      errno = ENAMETOOLONG;
-      return -1;
-    }
-    int handle = openat(file.folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (handle >= 0) {
-      CopyName(file.temporary, name);
-      SetPendingTemporary(file.folder, name);
-      return handle;
-    }
-    if (errno != EEXIST) return -1;
-  }
-  return -1;
 }
 
 void Abandon(TextFile& file) {
@@ -64,6 +45,26 @@ void WriteAll(TextFile& file, const uint8_t* bytes, int32_t count) {
   }
 }
 
+// Writes the bytes over the old content where the new content has got to.
+// A write that stops short (a full disk, a file size limit) is undone with
+// the old bytes it covered before the program ends.
+void WriteOver(TextFile& file, const uint8_t* bytes, int32_t count) {
+  uint8_t old[sizeof file.buffer + 1];
+  ssize_t had = pread(file.handle, old, static_cast<size_t>(count), file.written);
+  if (had < 0) WriteFailure(file);
+  for (int32_t done = 0; done < count;) {
+    ssize_t put = pwrite(file.handle, bytes + done, static_cast<size_t>(count - done), file.written + done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      if (done > 0 && pwrite(file.handle, old, static_cast<size_t>(had < done ? had : done), file.written) >= 0 &&
+          had < done)
+        (void)!ftruncate(file.handle, file.written + had);
+      WriteFailure(file);
+    }
+    done += static_cast<int32_t>(put);
+  }
+}
+
 }  // namespace
 
 bool StartReplacement(TextFile& file, const Location& at) {
@@ -73,19 +74,27 @@ bool StartReplacement(TextFile& file, const Location& at) {
   bool inPlace = at.exists && !FolderLetsReplace(at);
   if (!inPlace) {
     mode_t mode = at.exists ? (at.info.st_mode & 07777) : 0666;
-    file.handle = CreateTemporary(file, mode);
+    file.handle = CreateTemporary(file.folder, file.target, mode, file.temporary);
     if (file.handle >= 0) {
+      SetPendingTemporary(file.folder, file.temporary);
       if (at.exists) fchmod(file.handle, mode);
     } else {
+      file.temporary[0] = '\0';
       inPlace = at.exists && (errno == EACCES || errno == EPERM);
     }
   }
   // A folder that takes no temporary (a shared install) with a file in it
-  // that may be written: the file itself is emptied and written.
+  // that may be written: the file itself is written, if it is still the
+  // one that was looked at.
   if (inPlace) {
-    struct stat info;
-    file.handle = OpenRegular(file.folder, file.target, O_WRONLY | O_NOFOLLOW, info);
+    struct stat info = {};
+    file.handle = OpenRegular(file.folder, file.target, O_RDWR | O_NOFOLLOW, info);
+    if (file.handle >= 0 && !SameFile(info, at.info)) {
+      close(file.handle);
+      file.handle = -1;
+    }
     file.inPlace = true;
+    file.oldSize = info.st_size;
   }
   if (file.handle < 0) {
     close(file.folder);
@@ -95,27 +104,43 @@ bool StartReplacement(TextFile& file, const Location& at) {
   return true;
 }
 
-// A file written in place is emptied only when its first bytes go out, so
-// for a short file that is at the close, as late as can be.
 void WriteOut(TextFile& file) {
-  if (file.inPlace && !file.emptied) {
-    if (ftruncate(file.handle, 0) != 0) WriteFailure(file);
-    file.emptied = true;
+  if (file.inPlace) {
+    WriteOver(file, file.buffer, file.bufferFill);
+    file.written += file.bufferFill;
+  } else {
+    WriteAll(file, file.buffer, file.bufferFill);
   }
-  WriteAll(file, file.buffer, file.bufferFill);
   file.bufferFill = 0;
 }
 
 void FinishReplacement(TextFile& file) {
-  WriteOut(file);
-  if (fsync(file.handle) != 0 ||
-      (!file.inPlace && renameat(file.folder, file.temporary, file.folder, file.target) != 0))
-    WriteFailure(file);
-  ForgetTemporary(file);
+  if (file.inPlace) {
+    // Shorter than before: the old content's rest stays until the file is
+    // cut, so a byte 26 right after the new content ends what is read.
+    int32_t count = file.bufferFill;
+    bool shorter = file.written + count < file.oldSize;
+    if (shorter && count == static_cast<int32_t>(sizeof file.buffer)) {
+      WriteOut(file);
+      count = 0;
+    }
+    if (shorter) file.buffer[count] = EndOfContent;
+    WriteOver(file, file.buffer, count + (shorter ? 1 : 0));
+    file.written += count;
+    file.bufferFill = 0;
+    if ((shorter && ftruncate(file.handle, file.written) != 0) || fsync(file.handle) != 0) WriteFailure(file);
+  } else {
+    WriteOut(file);
+    if (fsync(file.handle) != 0 || renameat(file.folder, file.temporary, file.folder, file.target) != 0)
+      WriteFailure(file);
+    ForgetTemporary(file);
+  }
   close(file.handle);
   file.handle = -1;
-  // The rename itself reaches the disk with the folder.
-  if (!file.inPlace) fsync(file.folder);
+  // The rename itself reaches the disk with the folder. A folder that
+  // cannot be flushed at all (EINVAL) has nothing to lose.
+  bool flushed = file.inPlace || fsync(file.folder) == 0 || errno == EINVAL;
   close(file.folder);
   file.folder = -1;
+  if (!flushed) RuntimeError(WriteFailed);
 }

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "scores/default_table.h"
+#include "scores/hiscore_file.h"
 #include "scripted.h"
+#include "support/exit_code.h"
 #include "support/folder.h"
 
 namespace {
@@ -202,6 +205,33 @@ TEST(Writing, AFailedWriteStopsWithError101AndKeepsTheOldFile) {
   EXPECT_EQ(exitCode, WriteFailed);
   EXPECT_EQ(dir.Read("top 10.dat"), "old table\r\n");
   EXPECT_EQ(dir.List(), "top 10.dat\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A file the player cannot read is not the game's to replace: not at
+// start-up (which takes an unreadable table for a missing one), not by
+// scorereset, not by any writer.
+TEST(Writing, NeverReplacesAFileThatCannotBeRead) {
+  for (mode_t mode : {0200, 0220, 0222, 0300}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    support::WorkFolder dir;
+    scripted::Reset();
+    const std::string table = "SOMEONE 00999999\r\n";
+    dir.Write("TOP 10.DAT", table);
+    ASSERT_EQ(chmod("TOP 10.DAT", mode), 0);
+    EXPECT_FALSE(HiScoreFileExists());
+    EXPECT_EQ(support::ExitCodeOf(CreateDefaultHiScores), 1);
+    EXPECT_EQ(scripted::ConsoleText(), "Cannot create TOP 10.DAT!\n");
+    EXPECT_FALSE(WriteDefaultHiScores());
+    TextFile file;
+    EXPECT_FALSE(CreateText(file, "top 10.dat"));
+    ASSERT_EQ(chmod("TOP 10.DAT", 0600), 0);
+    EXPECT_EQ(dir.Read("TOP 10.DAT"), table);
+    EXPECT_EQ(dir.List(), "TOP 10.DAT\n");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The lock the game and scorereset share for their rewrites: the folder it
 // belongs to, that another program sees it held, that a writer waits for
-// it, and that the temporary of a writer who holds it is left alone.
+// it, that the temporary of a writer who holds it is left alone, and that
+// a holder who never lets go holds nobody up for long without a word.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -14,8 +15,12 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "scores/name_entry.h"
 #include "scripted.h"
 #include "support/folder.h"
+#include "support/game_data.h"
+#include "support/lock_holder.h"
+#include "support/stderr_capture.h"
 
 namespace {
 
@@ -71,62 +76,7 @@ TEST(Lock, TakenAgainLetsGoOfTheOneHeld) {
   EXPECT_FALSE(LockedForOthers("shared"));
 }
 
-// Another program that holds the current folder's lock until it is told
-// to let go through a pipe.
-class Holder {
- public:
-  Holder() {
-    int held[2], release[2];
-    if (pipe(held) != 0 || pipe(release) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(held[0]);
-      close(release[1]);
-      int folder = open(".", O_RDONLY | O_DIRECTORY);
-      char byte = 'x';
-      if (flock(folder, LOCK_EX) == 0 && write(held[1], &byte, 1) == 1) (void)!read(release[0], &byte, 1);
-      _exit(0);
-    }
-    close(held[1]);
-    close(release[0]);
-    release_ = release[1];
-    char byte;
-    holding_ = read(held[0], &byte, 1) == 1;
-    close(held[0]);
-  }
-  ~Holder() { LetGo(); }
-  bool Holding() const { return holding_; }
-  void LetGo() {
-    if (pid_ <= 0) return;
-    close(release_);  // the child's read ends, and so does it
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  // Lets go after a while, from another process, and leaves a mark then.
-  void LetGoLaterWithMark(const char* mark) {
-    pid_t timer = fork();
-    if (timer == 0) {
-      usleep(200000);
-      int made = open(mark, O_WRONLY | O_CREAT, 0644);
-      close(made);
-      close(release_);
-      _exit(0);
-    }
-    close(release_);
-    release_ = -1;
-    timer_ = timer;
-  }
-  void Reap() {
-    if (timer_ > 0) waitpid(timer_, nullptr, 0);
-    LetGo();
-  }
-
- private:
-  pid_t pid_ = -1;
-  pid_t timer_ = -1;
-  int release_ = -1;
-  bool holding_ = false;
-};
+using support::Holder;
 
 TEST(Lock, AWriterWaitsWhileAnotherProgramHoldsIt) {
   support::WorkFolder dir;
@@ -155,6 +105,27 @@ TEST(Lock, TheTemporaryOfAWriterWhoHoldsItStays) {
   ASSERT_TRUE(OpenTextRead(file, "top 10.dat"));
   CloseText(file);
   EXPECT_EQ(dir.List(), "TOP 10.DAT\n") << "gone once nobody holds the lock";
+}
+
+}  // namespace
+
+namespace {
+
+// A holder that never lets go: after its patience the writer says so on
+// stderr and writes without the lock, and the entry is there.
+TEST(Lock, HeldForTooLongIsToldAndLosesNoEntry) {
+  support::WorkFolder dir;
+  dir.Write("TOP 10.DAT", support::EveryoneEnters());
+  Holder stuck;
+  ASSERT_TRUE(stuck.Holding());
+  scripted::Reset();
+  scripted::PushKeys("AB\r");
+  support::StderrCapture errors;
+  InsertHiScore(1, 1, 5);
+  EXPECT_EQ(errors.Stop(), std::string(program_invocation_short_name) +
+                               ": TOP 10.DAT is locked by another program for over 3 s; writing it without the lock\n");
+  EXPECT_EQ(dir.Read("TOP 10.DAT"), "AB      00000005\r\n" + support::EveryoneEnters().substr(0, 9 * 18));
+  EXPECT_EQ(dir.List(), "TOP 10.DAT\n");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // links, FIFOs and devices, the modes a new or replaced file gets, two
 // writers at once, and a folder that takes no temporary.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +15,7 @@
 #include "scripted.h"
 #include "support/file_kinds.h"
 #include "support/folder.h"
+#include "support/other_user.h"
 
 namespace {
 
@@ -180,28 +180,6 @@ TEST(Writers, SeveralAtOnceAllFinishAndTheLastCloseWins) {
   EXPECT_EQ(dir.List(), "TOP 10.DAT\n");
 }
 
-// Runs the body in a child process as the unprivileged user nobody; its
-// exit code, or -1 when it could not become nobody.
-int AsNobody(const std::function<int()>& body) {
-  pid_t child = fork();
-  if (child == 0) {
-    int code = 99;
-    if (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0) {
-      try {
-        code = body();
-      } catch (const scripted::HaltCalled& halt) {
-        code = 100 + halt.exitCode;
-      }
-    } else {
-      code = 98;
-    }
-    _exit(code);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) < 98 ? WEXITSTATUS(status) : -1;
-}
-
 ino_t InodeOf(const char* path) {
   struct stat info = {};
   stat(path, &info);
@@ -233,7 +211,7 @@ TEST(InPlace, AFolderThatTakesNoTemporaryHasItsFileRewrittenInPlace) {
     }
     ASSERT_EQ(chmod(dir.Path().c_str(), c.folder), 0);
     const ino_t before = InodeOf("TOP 10.DAT");
-    const int code = AsNobody([] {
+    const int code = support::AsUser(support::Nobody, [] {
       TextFile file;
       if (!CreateText(file, "top 10.dat")) return 3;
       WriteText(file, "new");

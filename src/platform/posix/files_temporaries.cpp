@@ -1,0 +1,136 @@
+#include "platform/posix/files_temporaries.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/posix/files_lock.h"
+
+namespace {
+
+constexpr int RandomLetters = 6;
+// A leftover on a file system without locks is told by its age: a writer
+// holds its temporary for a few milliseconds.
+constexpr time_t UnlockableLeftoverAge = 60;
+
+bool IsLetterOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+enum class Kind { None, Current, Older };
+
+Kind KindOf(const char* entry, const char* name) {
+  size_t length = std::strlen(name);
+  if (entry[0] != '.' || std::strncmp(entry + 1, name, length) != 0) return Kind::None;
+  const char* rest = entry + 1 + length;
+  if (std::strcmp(rest, ".new") == 0) return Kind::Older;
+  if (*rest++ != '.') return Kind::None;
+  const char* end = std::strstr(rest, ".new");
+  if (end == nullptr || end == rest || std::strcmp(end, ".new") != 0) return Kind::None;
+  bool letters = end - rest == RandomLetters, pid = std::memchr(rest, '-', end - rest) != nullptr;
+  for (const char* c = rest; c < end; ++c) {
+    letters = letters && IsLetterOrDigit(*c);
+    pid = pid && ((*c >= '0' && *c <= '9') || *c == '-');
+  }
+  return letters ? Kind::Current : pid ? Kind::Older : Kind::None;
+}
+
+// Fills letters with characters no one can guess.
+void RandomName(char (&letters)[RandomLetters + 1]) {
+  static const char Alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char bytes[RandomLetters];
+  if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+    // No random source: the clock's nanoseconds, mixed with the process.
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    unsigned long mix = static_cast<unsigned long>(now.tv_nsec) * 2654435761u ^ static_cast<unsigned long>(getpid());
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(mix >>= 5);
+  }
+  for (int i = 0; i < RandomLetters; ++i) letters[i] = Alphabet[bytes[i] % (sizeof Alphabet - 1)];
+  letters[RandomLetters] = '\0';
+}
+
+// The handle is still the file standing under the name in the folder.
+bool StillNamed(int folder, const char* name, int handle) {
+  struct stat named, opened;
+  return fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(handle, &opened) == 0 &&
+         SameFile(named, opened);
+}
+
+// Removes a temporary of the current kind if nobody holds it.
+void RemoveIfNobodyHolds(int folder, const char* name) {
+  int handle = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) handle = openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) return;
+  struct stat info;
+  bool ours = fstat(handle, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+  bool free = false;
+  if (ours && flock(handle, LOCK_EX | LOCK_NB) == 0) {
+    free = true;
+  } else if (ours && errno != EWOULDBLOCK) {
+    free = time(nullptr) - info.st_mtime > UnlockableLeftoverAge;
+  }
+  if (free && StillNamed(folder, name, handle)) unlinkat(folder, name, 0);
+  close(handle);
+}
+
+bool OlderOneIsOurs(int folder, const char* name) {
+  struct stat info;
+  return fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+}
+
+}  // namespace
+
+bool IsTemporaryOf(const char* entry, const char* name) { return KindOf(entry, name) != Kind::None; }
+
+int CreateTemporary(int folder, const char* target, mode_t mode, EntryName& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char letters[RandomLetters + 1];
+    RandomName(letters);
+    if (std::snprintf(name, sizeof name, ".%s.%s.new", target, letters) >= static_cast<int>(sizeof name)) {
+      errno = ENAMETOOLONG;
+      return -1;
+    }
+    int handle = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (handle < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    // A sweep that looked at it before it was locked may have taken it:
+    // then it is not ours any more. Where files cannot be locked at all,
+    // its age tells the sweep that it is still being written.
+    bool held = flock(handle, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    if (held && StillNamed(folder, name, handle)) return handle;
+    close(handle);
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void RemoveLeftovers(const Location& at) {
+  int listing = openat(at.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+  if (dir == nullptr) {
+    if (listing >= 0) close(listing);
+    return;
+  }
+  // Older writers hold the folder's lock while their temporary stands.
+  int lockState = HoldsFolderLock(at.folder) ? 1 : 0;  // 1 held by us, 2 taken here, -1 busy
+  while (dirent* entry = readdir(dir)) {
+    Kind kind = KindOf(entry->d_name, at.name);
+    if (kind == Kind::Current) {
+      RemoveIfNobodyHolds(at.folder, entry->d_name);
+    } else if (kind == Kind::Older && OlderOneIsOurs(at.folder, entry->d_name)) {
+      if (lockState == 0) lockState = flock(at.folder, LOCK_EX | LOCK_NB) == 0 ? 2 : -1;
+      if (lockState > 0) unlinkat(at.folder, entry->d_name, 0);
+    }
+  }
+  closedir(dir);
+  if (lockState == 2) flock(at.folder, LOCK_UN);
+}
