@@ -5,6 +5,7 @@
 
 // Makes the player's own folder the current one: $XDG_DATA_HOME/glimbos,
 // or ~/.local/share/glimbos when that is not set, created when missing.
-// When that is impossible: "program: " and the reason on stderr, and the
-// program ends with exit code 1.
+// A folder that is another user's, or that others may write in, is
+// refused. When it is impossible or refused: "program: " and the reason on
+// stderr, and the program ends with exit code 1.
 void EnterPlayerFolder(const char* program);

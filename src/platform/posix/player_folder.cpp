@@ -80,6 +80,17 @@ bool ConfiguredPictures(const char* home, Path& folder) {
   return found;
 }
 
+// Why others could change the files in the current folder, or null when
+// they cannot: a folder another user owns, or one that others than its
+// owner may write.
+const char* OthersMayChange() {
+  struct stat folder;
+  if (stat(".", &folder) != 0) return std::strerror(errno);
+  if (folder.st_uid != geteuid()) return "it belongs to another user";
+  if ((folder.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "others may write in it";
+  return nullptr;
+}
+
 }  // namespace
 
 bool InPlayerFolder() { return inPlayerFolder; }
@@ -121,6 +132,12 @@ void EnterPlayerFolder(const char* program) {
   }
   if (!MakeFolders(folder) || chdir(folder) != 0) {
     std::fprintf(stderr, "%s: cannot use the folder %s: %s\n", program, folder, std::strerror(errno));
+    Halt(1);
+  }
+  // The player's files are kept only where nobody else may change them.
+  const char* refusal = OthersMayChange();
+  if (refusal != nullptr) {
+    std::fprintf(stderr, "%s: cannot use the folder %s: %s\n", program, folder, refusal);
     Halt(1);
   }
   inPlayerFolder = true;
