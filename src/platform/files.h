@@ -24,10 +24,11 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
 struct TextFile {
   int handle = -1;
   bool writing = false;
-  bool ended = false;    // byte 26 or the end of the file was met
-  bool inPlace = false;  // written over the old file itself, not beside it
-  int64_t oldSize = 0;   // a file written in place: its size before
-  int64_t written = 0;   // and how much of the new content is in it
+  bool ended = false;     // byte 26 or the end of the file was met
+  bool skipping = false;  // the rest of an over-long line is still to be passed over
+  bool inPlace = false;   // written over the old file itself, not beside it
+  int64_t oldSize = 0;    // a file written in place: its size before
+  int64_t written = 0;    // and how much of the new content is in it
   int32_t bufferFill = 0;
   int32_t bufferPos = 0;
   uint8_t buffer[512] = {};

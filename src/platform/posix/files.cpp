@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/halt.h"
 #include "platform/posix/data_folders.h"
@@ -106,19 +107,70 @@ int PeekByte(TextFile& file) {
   return byte;
 }
 
+constexpr int LongestLine = 255;  // a ShortString's
+
+// The first CR or byte 26 among the bytes, null when there is none.
+const uint8_t* FindLineEnd(const uint8_t* bytes, size_t count) {
+  const auto* cr = static_cast<const uint8_t*>(std::memchr(bytes, '\r', count));
+  const auto* end = static_cast<const uint8_t*>(std::memchr(bytes, EndOfContent, cr ? cr - bytes : count));
+  return end != nullptr ? end : cr;
+}
+
+// Passes over what is left of the line in large reads, only searched for
+// its end, and sets the file at that end; false at the end of the file.
+bool SkipToLineEnd(TextFile& file) {
+  uint8_t chunk[64 * 1024];
+  for (;;) {
+    ssize_t got = read(file.handle, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) RuntimeError(ReadBeyondEnd);
+    if (got == 0) return false;
+    const uint8_t* end = FindLineEnd(chunk, static_cast<size_t>(got));
+    if (end != nullptr) {
+      if (lseek(file.handle, (end - chunk) - got, SEEK_CUR) < 0) RuntimeError(ReadBeyondEnd);
+      return true;
+    }
+  }
+}
+
+// Drops the rest of a line longer than a ShortString, its line end included.
+void SkipRestOfLine(TextFile& file) {
+  file.skipping = false;
+  if (file.ended) return;
+  const uint8_t* from = file.buffer + file.bufferPos;
+  const uint8_t* end = FindLineEnd(from, static_cast<size_t>(file.bufferFill - file.bufferPos));
+  if (end != nullptr) {
+    file.bufferPos += static_cast<int32_t>(end - from);
+  } else {
+    file.bufferPos = file.bufferFill = 0;
+    if (!SkipToLineEnd(file)) {
+      file.ended = true;
+      return;
+    }
+  }
+  if (NextByte(file) == '\r' && PeekByte(file) == '\n') NextByte(file);
+}
+
 }  // namespace
 
 ShortString ReadTextLine(TextFile& file) {
   ShortString line;
   if (file.handle < 0 || file.writing) return line;
+  if (file.skipping) SkipRestOfLine(file);
   for (;;) {
+    if (line.Length() == LongestLine) {
+      // The rest is dropped: passed over when the next line is read, and
+      // not at all when none is, as when only the first line is wanted.
+      file.skipping = true;
+      break;
+    }
     int byte = NextByte(file);
     if (byte < 0) break;
     if (byte == '\r') {
       if (PeekByte(file) == '\n') NextByte(file);  // an LF right after the CR belongs to the line end
       break;
     }
-    line.Append(static_cast<char>(byte));  // past 255 characters the rest is dropped
+    line.Append(static_cast<char>(byte));
   }
   return line;
 }

@@ -14,6 +14,18 @@ bool CopyName(EntryName& to, const char* from) {
 
 bool FindEntry(const char* name, EntryName& found, struct stat& info) {
   if (lstat(name, &info) == 0) return CopyName(found, name);
+  // The game's own files are named in capitals: that spelling is tried
+  // next, before the folder is listed.
+  EntryName upper;
+  if (!CopyName(upper, name)) return false;
+  bool differs = false;
+  for (char* c = upper; *c != '\0'; ++c) {
+    if (*c >= 'a' && *c <= 'z') {
+      *c = static_cast<char>(*c - 'a' + 'A');
+      differs = true;
+    }
+  }
+  if (differs && lstat(upper, &info) == 0) return CopyName(found, upper);
   DIR* dir = opendir(".");
   if (dir == nullptr) return false;
   bool matched = false;

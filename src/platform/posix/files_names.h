@@ -11,6 +11,7 @@ using EntryName = char[256];
 bool CopyName(EntryName& to, const char* from);
 
 // The entry of the current folder that matches name without regard to
-// case; an exact match wins. False when there is none. info is the
+// case; an exact match wins, then the name in capitals, and only then is
+// the folder listed. False when there is none. info is the
 // entry's own (a link's, not its target's).
 bool FindEntry(const char* name, EntryName& found, struct stat& info);

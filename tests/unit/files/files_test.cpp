@@ -48,6 +48,8 @@ struct LineCase {
 
 TEST(TextReading, FollowsTheLineRules) {
   const std::string longLine(300, 'x');
+  // Far beyond any read: the rest of such a line is passed over in pieces.
+  const std::string hugeLine(1000000, 'h');
   // 84 short lines and 7 bytes fill 511 bytes, so the CR of the next line
   // end is the last byte of the first buffer read and its LF the first of the next.
   std::string boundary;
@@ -65,6 +67,20 @@ TEST(TextReading, FollowsTheLineRules) {
       {"byte 26 right after CR", "one\r\x1a\nmore", {"one", "", ""}},
       {"empty file", "", {"", ""}},
       {"long line cut at 255", longLine + "\r\nshort\r\n", {std::string(255, 'x'), "short", ""}},
+      {"exactly 255 before the line end", std::string(255, 'a') + "\r\nb\r\n", {std::string(255, 'a'), "b", ""}},
+      {"256 before the line end", std::string(256, 'a') + "\r\nb", {std::string(256 - 1, 'a'), "b", ""}},
+      {"long lines one after another",
+       longLine + "\r\n" + longLine + "\r" + longLine + "\r\nend",
+       {std::string(255, 'x'), std::string(255, 'x'), std::string(255, 'x'), "end", ""}},
+      {"a lone LF in a long line's rest", longLine + "\nstill\r\nnext", {std::string(255, 'x'), "next", ""}},
+      {"byte 26 in a long line's rest", longLine + "\x1a\r\nmore\r\n", {std::string(255, 'x'), "", ""}},
+      {"a long line's rest over many large reads", hugeLine + "\r\nnext\r\n", {std::string(255, 'h'), "next", ""}},
+      {"byte 26 far into a long line's rest", hugeLine + "\x1a\r\nmore", {std::string(255, 'h'), "", ""}},
+      {"a long last line without a line end", hugeLine, {std::string(255, 'h'), "", ""}},
+      {"CR LF across a large read's edge",
+       std::string(66047, 'e') + "\r\nnext\r\n",
+       {std::string(255, 'e'), "next", ""}},
+      {"CR LF across the next one's edge", std::string(131583, 'e') + "\r\nnext", {std::string(255, 'e'), "next", ""}},
       {"CR LF across the buffer edge", boundary, boundaryLines},
   };
   for (const auto& c : cases) {
@@ -91,6 +107,16 @@ TEST(FileNames, PreferAnExactMatch) {
   dir.Write("speed.dat", "exact");
   dir.Write("SPEED.DAT", "other");
   EXPECT_EQ(ReadLines("speed.dat", 1), std::vector<std::string>{"exact"});
+}
+
+// The game's files are named in capitals: that spelling comes next, so
+// which of two other spellings would be found never matters.
+TEST(FileNames, ThenTheNameInCapitals) {
+  support::WorkFolder dir;
+  dir.Write("Top 10.Dat", "mixed");
+  dir.Write("TOP 10.DAT", "capitals");
+  dir.Write("top 10.DAT", "other");
+  EXPECT_EQ(ReadLines("top 10.dat", 1), std::vector<std::string>{"capitals"});
 }
 
 TEST(Opening, FailsForWhatCannotBeRead) {
