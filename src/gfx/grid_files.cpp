@@ -1,5 +1,7 @@
 #include "gfx/grid_files.h"
 
+#include <cstring>
+
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/halt.h"
@@ -42,12 +44,31 @@ const GridSlot& SlotFor(const ShortString& fileName) {
 
 }  // namespace
 
-uint8_t ReadGridByte(const ShortString& fileName, int16_t x, int16_t y) {
+GridView ViewGridFile(const ShortString& fileName) {
   const GridSlot& slot = SlotFor(fileName);
+  return {slot.bytes, slot.size};
+}
+
+uint8_t ReadGridByte(GridView file, int16_t x, int16_t y) {
   // The offset is 16-bit: one that wraps negative lies before the file.
   int16_t offset = static_cast<int16_t>(x + GridStride * y);
-  if (offset < 0 || offset >= slot.size) RuntimeError(ReadBeyondEnd);
-  return slot.bytes[offset];
+  if (offset < 0 || offset >= file.size) RuntimeError(ReadBeyondEnd);
+  return file.bytes[offset];
+}
+
+void ReadGridRun(GridView file, int16_t x, int16_t y, int count, uint8_t* to) {
+  const int first = x + GridStride * y;
+  // Offsets that stay clear of the 16-bit wrap are the plain ones, in a row.
+  if (count > 0 && first >= 0 && first + count - 1 <= INT16_MAX) {
+    if (first + count > file.size) RuntimeError(ReadBeyondEnd);
+    std::memcpy(to, file.bytes + first, static_cast<size_t>(count));
+    return;
+  }
+  for (int i = 0; i < count; ++i) to[i] = ReadGridByte(file, static_cast<int16_t>(x + i), y);
+}
+
+uint8_t ReadGridByte(const ShortString& fileName, int16_t x, int16_t y) {
+  return ReadGridByte(ViewGridFile(fileName), x, y);
 }
 
 void ForgetGridFiles() {

@@ -1,5 +1,8 @@
 #include "gfx/pixels.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/halt.h"
@@ -25,13 +28,14 @@ int16_t GetPixel(int16_t x, int16_t y) {
   return Screen[x + ScreenWidth * y];
 }
 
-void ClearScreen(Colour colour) {
-  for (int16_t x = 0; x < ScreenWidth; ++x)
-    for (int16_t y = 0; y < ScreenHeight; ++y) PutPixel(x, y, colour);
-}
+void ClearScreen(Colour colour) { std::memset(Screen, colour, ScreenBytes); }
 
+// The box's part on the screen, a row at a time: what a PutPixel of each
+// of its points would leave.
 void FillBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Colour colour) {
-  if (x2 < x1) return;
-  for (int32_t x = x1; x <= x2; ++x)
-    for (int32_t y = y1; y <= y2; ++y) PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
+  const int left = std::max<int>(x1, 0), right = std::min<int>(x2, ScreenWidth - 1);
+  const int top = std::max<int>(y1, 0), bottom = std::min<int>(y2, ScreenHeight - 1);
+  if (left > right) return;
+  for (int y = top; y <= bottom; ++y)
+    std::memset(Screen + left + ScreenWidth * y, colour, static_cast<size_t>(right - left + 1));
 }

@@ -18,3 +18,14 @@ void LoadSprites();
 // Draws the named sprite (exact, case-sensitive name) with its top-left at
 // (x, y); an unknown name draws nothing.
 void DrawSprite(const ShortString& name, int16_t x, int16_t y);
+
+// A sprite looked up by name once, for drawing it many times: DrawSprite
+// of it draws what DrawSprite of the name would.
+struct SpriteInfo;
+struct FoundSprite {
+  const SpriteInfo* info;  // none for "block" and for an unknown name
+  const uint8_t* image;
+  bool block;
+};
+FoundSprite FindSprite(const ShortString& name);
+void DrawSprite(const FoundSprite& sprite, int16_t x, int16_t y);

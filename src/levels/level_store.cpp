@@ -41,12 +41,14 @@ const LevelMap& LevelMapOf(uint8_t level) {
 }
 
 void LoadLevels() {
-  for (int r = 0; r < BoardRows; ++r)
-    for (int c = 0; c < BoardColumns; ++c)
-      for (int k = 1; k <= LevelCount; ++k)
-        LevelMaps[k - 1].cells[c + BoardColumns * r] =
-            ReadGridByte("LEVELS.DAT", static_cast<int16_t>(LevelFileColumn(k, c)),
-                         static_cast<int16_t>(LevelFileRow(k, r)));
+  // Looked up once: the first read would load the file, so errors come as before.
+  const GridView file = ViewGridFile("LEVELS.DAT");
+  // A map's row lies in a row of the file; any byte missing ends the
+  // program the same way, whichever is read first.
+  for (int k = 1; k <= LevelCount; ++k)
+    for (int r = 0; r < BoardRows; ++r)
+      ReadGridRun(file, static_cast<int16_t>(LevelFileColumn(k, 0)), static_cast<int16_t>(LevelFileRow(k, r)),
+                  BoardColumns, LevelMaps[k - 1].cells + BoardColumns * r);
   // The worms are laid out from these cells; a map without them cannot be played.
   for (int k = 1; k <= LevelCount; ++k) {
     if (!HoldsCode(LevelMaps[k - 1], CellStartOne)) MissingStartCell(k, "one");

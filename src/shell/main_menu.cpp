@@ -12,12 +12,13 @@
 const char* const NoticeLine = "Freeware: copy it, share it, and have fun with it!";
 
 void DrawTitleBlock() {
+  const FoundSprite ground = FindSprite("wgr1"), letter = FindSprite("wre2");
   for (int r = 0; r <= 8; ++r)
-    for (int c = 0; c <= 39; ++c) DrawSprite("wgr1", static_cast<int16_t>(8 * c), static_cast<int16_t>(8 * r));
+    for (int c = 0; c <= 39; ++c) DrawSprite(ground, static_cast<int16_t>(8 * c), static_cast<int16_t>(8 * r));
   for (int r = 0; r < TitleLogoRows; ++r)
     for (int c = 0; c < TitleLogoColumns; ++c)
       if (TitleLogo[c + TitleLogoColumns * r] != 0)
-        DrawSprite("wre2", static_cast<int16_t>(8 * (c + 3)), static_cast<int16_t>(8 * (r + 2)));
+        DrawSprite(letter, static_cast<int16_t>(8 * (c + 3)), static_cast<int16_t>(8 * (r + 2)));
 }
 
 namespace {

@@ -81,6 +81,45 @@ TEST_F(GridFilesTest, ReadsBeyondTheEndEndWithOneHundred) {
   }
 }
 
+// A run reads what its bytes one at a time would, and ends the program
+// with 100 when any one of them would: past the end, before the start,
+// across the 16-bit wrap.
+TEST_F(GridFilesTest, RunReadsItsBytesInARowOrEndsWithOneHundred) {
+  struct Case {
+    int size;
+    int16_t x, y;
+    int count;
+    int firstOffset;  // of the bytes read; -1: the run ends the program with 100
+  };
+  const Case cases[] = {
+      {300, 3, 1, 5, 252},
+      {300, 0, 0, 300, 0},          // the whole file
+      {300, 290, 0, 10, 290},       // columns run on into the next row
+      {300, 0, 0, 0, 0},            // nothing asked, nothing read
+      {300, 0, 0, 301, -1},         // one past the end
+      {300, 296, 0, 5, -1},
+      {300, -2, 0, 5, -1},          // starts before the file
+      {32768, 140, 131, 9, 32759},  // ends on the last byte a 16-bit offset reaches
+      {40000, 140, 131, 10, -1},    // one more wraps negative, however long the file is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << " bytes, " << c.count << " from (" << c.x << ", " << c.y << ")");
+    scripted::Reset();
+    ForgetGridFiles();
+    dir.Write("GRID.DAT", PatternFile(c.size));
+    std::string bytes(static_cast<size_t>(c.count), '\xAA');
+    const int exitCode = gfxtest::ExitCodeOf([&] {
+      ReadGridRun(ViewGridFile("GRID.DAT"), c.x, c.y, c.count, reinterpret_cast<uint8_t*>(bytes.data()));
+    });
+    if (c.firstOffset < 0) {
+      EXPECT_EQ(exitCode, 100);
+      continue;
+    }
+    EXPECT_EQ(exitCode, -1);
+    EXPECT_EQ(bytes, PatternFile(c.firstOffset + c.count).substr(static_cast<size_t>(c.firstOffset)));
+  }
+}
+
 TEST_F(GridFilesTest, LastByteOfAFileIsReadable) {
   const int sizes[] = {1, 249, 12687, 26079, 32768, 40000};
   for (int size : sizes) {
