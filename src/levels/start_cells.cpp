@@ -8,15 +8,15 @@ struct Found {
   uint8_t column, row;
 };
 
-// The last cell in row order holding the code; both coordinates come from
-// the same scan, so a column and a row always name one cell.
+// The last cell in row order holding the code, (0, 0) when none does;
+// both coordinates come from the same scan, so a column and a row always
+// name one cell. Scanned from the end, so it stops at the cell.
 Found LastCellWith(uint8_t level, uint8_t code) {
   const LevelMap& map = LevelMapOf(level);
-  Found found = {0, 0};
-  for (uint8_t r = 0; r < BoardRows; ++r)
-    for (uint8_t c = 0; c < BoardColumns; ++c)
-      if (map.cells[c + BoardColumns * r] == code) found = {c, r};
-  return found;
+  for (int cell = BoardCells - 1; cell >= 0; --cell)
+    if (map.cells[cell] == code)
+      return {static_cast<uint8_t>(cell % BoardColumns), static_cast<uint8_t>(cell / BoardColumns)};
+  return {0, 0};
 }
 
 }  // namespace
