@@ -109,5 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (FolderListing() != "LEVELS.DAT\nSPEED.DAT\nSPRITES.DAT\nTOP 10.DAT\n")
     Fail("the folder holds other files:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
+  EndInput();
   return 0;
 }

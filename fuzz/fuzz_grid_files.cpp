@@ -27,15 +27,19 @@ using namespace fuzzing;
 
 namespace {
 
+// The target's own checks run over every cell and byte of every input, and
+// where they branch says nothing about the input: no coverage for them.
+#define CHECK_ONLY __attribute__((no_sanitize("coverage")))
+
 constexpr size_t SpritesNeeded = 26079;  // the last byte read is at 26,078
 constexpr size_t LevelsNeeded = 12687;   // and at 12,686
 
-uint8_t LevelByte(const std::string& file, int level, int cell) {
+CHECK_ONLY uint8_t LevelByte(const std::string& file, int level, int cell) {
   const int c = cell % BoardColumns, r = cell / BoardColumns;
   return static_cast<uint8_t>(file[static_cast<size_t>(LevelFileColumn(level, c) + GridStride * LevelFileRow(level, r))]);
 }
 
-void ExpectSprites(const std::string& file) {
+CHECK_ONLY void ExpectSprites(const std::string& file) {
   size_t at = 0;
   for (const SpriteInfo& info : SheetSprites)
     for (int r = 0; r < info.height; ++r)
@@ -44,21 +48,21 @@ void ExpectSprites(const std::string& file) {
           Fail(std::string("sprite ") + info.name + " was cut wrongly");
 }
 
-bool Holds(int level, uint8_t code) {
+CHECK_ONLY bool Holds(int level, uint8_t code) {
   for (uint8_t cell : LevelMaps[level - 1].cells)
     if (cell == code) return true;
   return false;
 }
 
 // The last cell in row order holding the code.
-bool LastCell(int level, uint8_t code, int& column, int& row) {
+CHECK_ONLY bool LastCell(int level, uint8_t code, int& column, int& row) {
   bool found = false;
   for (int cell = 0; cell < BoardCells; ++cell)
     if (LevelMaps[level - 1].cells[cell] == code) column = cell % BoardColumns, row = cell / BoardColumns, found = true;
   return found;
 }
 
-void CheckItem() {
+CHECK_ONLY void CheckItem() {
   int items = 0;
   for (int cell = 0; cell < BoardCells; ++cell) {
     if (Board[cell] > BoardItem) Fail("a board cell holds " + std::to_string(Board[cell]));
@@ -161,5 +165,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
+  EndInput();
   return 0;
 }

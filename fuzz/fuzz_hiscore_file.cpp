@@ -118,5 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ReadFile(stored) != expected) Fail("the table was rewritten wrongly");
   if (FolderListing() != stored + "\n") Fail("the folder holds more than the table:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
+  EndInput();
   return 0;
 }

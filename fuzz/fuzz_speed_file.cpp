@@ -65,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (again != chosen) Fail("the speed written does not read back");
   if (FolderListing() != "SPEED.DAT\n") Fail("the folder holds more than the file:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
+  EndInput();
   return 0;
 }

@@ -60,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ReadFile(StoredName) != written) Fail("the file written back holds other bytes");
   if (FolderListing() != std::string(StoredName) + "\n") Fail("the folder holds more than the file:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
+  EndInput();
   return 0;
 }

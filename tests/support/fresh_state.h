@@ -46,4 +46,9 @@ inline void FreshGame() {
   ResetMainLoop();
 }
 
+// At the end of a fuzz input: what the scripted machine holds (its logs and
+// key script) is freed, so an input frees all it allocated and libFuzzer
+// has no cause to run it again to look for a leak.
+inline void EndInput() { scripted::Reset(); }
+
 }  // namespace fuzzing
