@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -45,7 +44,7 @@ Kind KindOf(const char* entry, const char* name) {
 void RandomName(char (&letters)[RandomLetters + 1]) {
   static const char Alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   unsigned char bytes[RandomLetters];
-  if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+  if (getentropy(bytes, sizeof bytes) != 0) {
     // No random source: the clock's nanoseconds, mixed with the process.
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
