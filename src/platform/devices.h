@@ -57,3 +57,12 @@ int64_t FrameIntervalNanoseconds();
 // changed need be sent, or nullptr to paint it whole. False when nothing
 // could be shown.
 bool ShowSurface(const uint8_t* screen, const uint8_t* previous);
+// True while the picture has lost the focus it had, or is minimised; one
+// that never had the focus is not away. The front then lets the imagined
+// PC stand still.
+bool PictureAway();
+
+// --- the speaker ---
+// True silences the tone that sounds, false lets it sound on as it was;
+// while it is held the game asks for no tone.
+void HoldSpeaker(bool held);

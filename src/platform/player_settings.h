@@ -13,3 +13,6 @@ extern bool FullScreenChosen;
 extern bool WholePixelScale;
 // The speaker's loudness in percent: 100 (the default) full, 0 silent.
 extern int SpeakerVolume;
+// The imagined PC stands still while its picture is away (the default):
+// no step, no time passing for the game, the speaker silent. Off: it runs on.
+extern bool SleepWhenAway;

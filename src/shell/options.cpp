@@ -13,12 +13,12 @@
 namespace {
 
 enum Option {
-  Window, FullScreen, UserFolder, IntegerScale, Volume, Record, Replay, Check, Help, Version, OptionCount
+  Window, FullScreen, UserFolder, IntegerScale, Volume, NoSleep, Record, Replay, Check, Help, Version, OptionCount
 };
 const CommandOption Options[OptionCount] = {
-    {"window", 'w'},       {"full-screen", 'f'}, {"user-folder", 'u'}, {"integer-scale", 'i'},
-    {"volume", 0, true},   {"record", 0, true},  {"replay", 0, true},  {"check", 0, true},
-    {"help", 'h'},         {"version", 'V'},
+    {"window", 'w'},     {"full-screen", 'f'}, {"user-folder", 'u'}, {"integer-scale", 'i'},
+    {"volume", 0, true}, {"no-sleep", 0},      {"record", 0, true},  {"replay", 0, true},
+    {"check", 0, true},  {"help", 'h'},        {"version", 'V'},
 };
 
 constexpr char HelpText[] =
@@ -35,6 +35,8 @@ constexpr char HelpText[] =
     "                        screen pixels, the rest black; by default the\n"
     "                        picture fills the window in 4:3\n"
     "      --volume N      sound at N percent, 0 (silent) to 100 (the default)\n"
+    "      --no-sleep      play on while the window is not looked at; by\n"
+    "                        default the game stands still then\n"
     "      --record FILE   play, and write the whole game to FILE\n"
     "      --replay FILE   play the game recorded in FILE again, in the window\n"
     "      --check FILE    play it again with no window, no sound and no\n"
@@ -88,7 +90,7 @@ bool ReadVolume(const char* text, int& volume) {
 
 void ReadGameOptions(int argc, char** argv) {
   CommandLine line = StartCommandLine(argc, argv);
-  bool fullScreen = StartFullScreen, shapeChosen = false, userFolder = false, wholePixels = false;
+  bool fullScreen = StartFullScreen, shapeChosen = false, userFolder = false, wholePixels = false, sleep = true;
   int volume = SpeakerVolume;
   int tape = -1;
   const char* tapeFile = nullptr;
@@ -100,6 +102,7 @@ void ReadGameOptions(int argc, char** argv) {
     }
     if (option == UserFolder) userFolder = true;
     if (option == IntegerScale) wholePixels = true;
+    if (option == NoSleep) sleep = false;
     if (option == Volume && !ReadVolume(line.value, volume)) {
       char what[256];
       std::snprintf(what, sizeof what, "the volume is a whole number from 0 to 100, not '%.180s'", line.value);
@@ -118,5 +121,6 @@ void ReadGameOptions(int argc, char** argv) {
   FullScreenChosen = shapeChosen;
   WholePixelScale = wholePixels;
   SpeakerVolume = volume;
+  SleepWhenAway = sleep;
   StartTape();
 }

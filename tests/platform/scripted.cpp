@@ -215,6 +215,8 @@ bool PictureOpen() { return false; }
 bool PictureStale() { return false; }
 int64_t FrameIntervalNanoseconds() { return 0; }
 bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
+bool PictureAway() { return false; }
+void HoldSpeaker(bool) {}
 
 void SpeakerTone(uint16_t frequency) {
   if (!TapeTone(frequency)) return;

@@ -95,7 +95,8 @@ TEST(Options, TheGameAnswersAndTouchesNothing) {
       {{"--window=no"}, 2, "", Mistake("glimbos", "option '--window' doesn't allow an argument")},
       {{"--user-folder", "--nope"}, 2, "", Mistake("glimbos", "unrecognized option '--nope'")},
       {{"--bogus", "--help"}, 2, "", Mistake("glimbos", "unrecognized option '--bogus'")},
-      {{"--volume", "0", "-i", "--help"}, 0, usage, ""},
+      {{"--volume", "0", "-i", "--no-sleep", "--help"}, 0, usage, ""},
+      {{"--no-sleep=yes"}, 2, "", Mistake("glimbos", "option '--no-sleep' doesn't allow an argument")},
       {{"--volume=100", "--version"}, 0, version, ""},
       {{"--volume"}, 2, "", Mistake("glimbos", "option '--volume' requires an argument")},
       {{"--volume", "101"}, 2, "", Mistake("glimbos", "the volume is a whole number from 0 to 100, not '101'")},
@@ -132,7 +133,7 @@ TEST(Options, HelpNamesEveryOptionTheKeysAndTheFiles) {
   };
   const std::vector<Expected> programs = {
       {GLIMBOS_BINARY,
-       {"--window", "--full-screen", "--user-folder", "--integer-scale", "--volume N", "--help",
+       {"--window", "--full-screen", "--user-folder", "--integer-scale", "--volume N", "--no-sleep", "--help",
         "--version", "-w,", "-f,", "-u,", "-i,", "-h,", "-V,", "Keys:", "F1", "Esc", "digits 1 to 5", "arrow keys",
         "w a s d (lower case", "Caps Lock", "Alt+Enter", "Alt+F4 ends the game at once", "Files:", "SPRITES.DAT", "LEVELS.DAT",
         "SPEED.DAT", "TOP 10.DAT", "XDG_DATA_DIRS", ".local/share/glimbos"}},

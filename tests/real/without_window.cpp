@@ -13,5 +13,7 @@ bool PictureOpen() { return false; }
 bool PictureStale() { return false; }
 int64_t FrameIntervalNanoseconds() { return 0; }
 bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
+bool PictureAway() { return false; }
+void HoldSpeaker(bool) {}
 // Nothing asks it to end.
 void Halt(int exitCode) { std::_Exit(exitCode); }

@@ -51,6 +51,7 @@ void AwaitDevices(int milliseconds, WaitReason reason) {
   int due = FrameDueInMilliseconds();
   if (due >= 0 && due < milliseconds) milliseconds = due;
   HaltIfAsked(WaitForDeviceEvents(milliseconds, reason));
+  SleepWhileAway();
   // Painting after an uncovering or a resize should not wait for the game.
   ShowDueFrame();
 }

@@ -3,3 +3,4 @@
 bool FullScreenChosen = false;
 bool WholePixelScale = false;
 int SpeakerVolume = 100;
+bool SleepWhenAway = true;

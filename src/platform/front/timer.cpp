@@ -24,19 +24,20 @@ void Delay(int32_t milliseconds) {
     PumpDevices(WaitReason::Delay);
     return;
   }
-  const int64_t deadline = MonotonicNanoseconds() + milliseconds * Millisecond;
+  // On the game's clock, which stands still while the picture sleeps.
+  const int64_t deadline = MonotonicNanoseconds() - SleptNanoseconds() + milliseconds * Millisecond;
   GameBlocked();
   // The game waits: show what it drew.
   ShowDueFrame();
   for (;;) {
-    int64_t remaining = deadline - MonotonicNanoseconds();
+    int64_t remaining = deadline + SleptNanoseconds() - MonotonicNanoseconds();
     if (remaining <= PreciseTail) break;
     int64_t wait = remaining - PreciseTail;
     if (wait < Millisecond) break;
     if (wait > WaitSlice) wait = WaitSlice;
     AwaitDevices(static_cast<int>(wait / Millisecond), WaitReason::Delay);
   }
-  SleepUntil(deadline);
+  SleepUntil(deadline + SleptNanoseconds());
   HaltIfAsked(ExitRequested());
 }
 
@@ -44,7 +45,10 @@ TimeOfDay GetTimeOfDay() {
   if (TapeMode == Tape::Check) return ReplayTimeOfDay();
   HaltIfAsked(ExitRequested());
   if (TapeMode == Tape::Replay) return ReplayTimeOfDay();
-  const TimeOfDay reading = PcClockReading(WallClockMilliseconds());
+  // Nor does the time of day pass for the game while it sleeps.
+  constexpr int64_t Day = 24 * 60 * 60 * 1000;
+  const int64_t milliseconds = WallClockMilliseconds() - SleptNanoseconds() / Millisecond;
+  const TimeOfDay reading = PcClockReading((milliseconds % Day + Day) % Day);
   if (TapeMode == Tape::Record) RecordTimeOfDay(reading);
   return reading;
 }

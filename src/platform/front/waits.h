@@ -8,8 +8,18 @@ inline void HaltIfAsked(int exitCode) {
   if (exitCode != NoExit) Halt(exitCode);
 }
 
+// While the picture is away (and the player lets it sleep) waits until it
+// is back, showing frames, the speaker held; the time waited is kept out
+// of the game's clocks.
+void SleepWhileAway();
+// The time slept so far, which the game's clocks leave out.
+int64_t SleptNanoseconds();
+
 // Handles the waiting device events without blocking.
-inline void PumpDevices(WaitReason reason) { HaltIfAsked(WaitForDeviceEvents(0, reason)); }
+inline void PumpDevices(WaitReason reason) {
+  HaltIfAsked(WaitForDeviceEvents(0, reason));
+  SleepWhileAway();
+}
 
 // Waits up to the given time for device events, less when a frame falls
 // due sooner, then shows the frame that is due.

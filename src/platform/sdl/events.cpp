@@ -6,6 +6,7 @@
 #include "platform/posix/clock.h"
 #include "platform/posix/input_keys.h"
 #include "platform/posix/signals.h"
+#include "platform/sdl/attention.h"
 #include "platform/sdl/key_input.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
@@ -44,6 +45,7 @@ void Handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowExit = 0;
+      NoteWindowEvent(event.window);
       WindowNeedsRedraw();
       break;
     case SDL_RENDER_TARGETS_RESET:

@@ -49,6 +49,10 @@ struct Voice {
 Voice voice;
 SDL_AudioDeviceID device = 0;
 bool triedToOpen = false;
+// What the game last asked for (0 for silence), and whether the speaker is
+// held silent meanwhile.
+double asked = 0;
+bool held = false;
 
 // The sample at which a change stamped at the given time sounds.
 int64_t SampleOf(int64_t at) {
@@ -173,13 +177,21 @@ void SpeakerTone(uint16_t frequency) {
   if (divisor > 65535) divisor = 65535;
   double sounding = static_cast<double>(TimerClock) / divisor;
   // Beyond hearing (and beyond the sample rate): silence.
-  Queue(sounding < SampleRate / 2 ? sounding : 0);
+  asked = sounding < SampleRate / 2 ? sounding : 0;
+  if (!held) Queue(asked);
 }
 
 void SpeakerOff() {
   PollSignals();
   if (!TapeTone(0)) return;
-  if (device != 0) Queue(0);
+  asked = 0;
+  if (device != 0 && !held) Queue(0);
+}
+
+void HoldSpeaker(bool hold) {
+  if (hold == held) return;
+  held = hold;
+  if (device != 0 && asked != 0) Queue(held ? 0 : asked);
 }
 
 void CloseSpeaker() {
@@ -189,5 +201,7 @@ void CloseSpeaker() {
   }
   device = 0;
   triedToOpen = false;
+  asked = 0;
+  held = false;
   voice = Voice();
 }

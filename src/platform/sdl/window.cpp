@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/display.h"
+#include "platform/sdl/attention.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/speaker_device.h"
 #include "platform/sdl/views.h"
@@ -146,6 +147,7 @@ bool OpenWindow() {
   view.fullScreen = StartFullScreen;
   view.needsRedraw = true;
   view.firstFrameShown = false;
+  ForgetAttention();
   SetWindowIcon(view.window);
   SDL_ShowWindow(view.window);
   SDL_ShowCursor(SDL_DISABLE);

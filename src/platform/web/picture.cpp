@@ -43,6 +43,9 @@ bool PictureStale() { return picture.stale; }
 // The browser paints at most once per display frame anyway.
 int64_t FrameIntervalNanoseconds() { return 1'000'000'000 / 60; }
 
+// The page is always looked at: a hidden tab gets no frames to wait on.
+bool PictureAway() { return false; }
+
 bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
   if (!picture.open) return false;
   for (int i = 0; i < ScreenBytes; ++i)

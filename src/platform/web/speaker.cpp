@@ -18,3 +18,6 @@ void SpeakerTone(uint16_t frequency) {
 }
 
 void SpeakerOff() { WebTone(0); }
+
+// The page never sleeps (see PictureAway), so nothing holds the tone.
+void HoldSpeaker(bool) {}

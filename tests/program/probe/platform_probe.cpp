@@ -24,6 +24,10 @@
 //                            before and after the tone was asked for (A, B) and
 //                            before and after it was stopped (C, D)
 //   platform_probe time      the time of day, read over and over for a second
+//   platform_probe steps [awake]  the picture and a 440 Hz tone, then a step
+//                            every 20 ms: "step N T R", T the time of day in
+//                            hundredths, R the monotonic clock in seconds;
+//                            awake: as with --no-sleep
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -207,6 +211,19 @@ int main(int argc, char** argv) {
     Delay(300);
     Halt(0);
   }
+  if (std::strcmp(command, "steps") == 0) {
+    if (argc > 2 && std::strcmp(argv[2], "awake") == 0) SleepWhenAway = false;
+    if (!OpenPicture()) Halt(2);
+    SpeakerTone(440);
+    for (long step = 0;; ++step) {
+      Delay(20);
+      TimeOfDay t = GetTimeOfDay();
+      long hundredths = ((t.hours * 60L + t.minutes) * 60 + t.seconds) * 100 + t.hundredths;
+      double real = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      std::printf("step %ld %ld %.3f\n", step, hundredths, real);
+      std::fflush(stdout);
+    }
+  }
   if (std::strcmp(command, "time") == 0) {
     for (int i = 0; i < 500; ++i) {
       TimeOfDay t = GetTimeOfDay();
@@ -217,6 +234,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(
       stderr,
-      "usage: platform_probe keys|whole|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F [V]|clicks|time\n");
+      "usage: platform_probe keys|whole|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F [V]|clicks|time|steps [awake]\n");
   return 2;
 }
