@@ -19,8 +19,10 @@ const DefaultTable = [
   'LOUIS   00100000', 'TRACY   00080000', 'BOBBY   00060000', 'LOUIS   00040000', 'TRACY   00020000',
 ];
 const Lines = (rows) => rows.map((row) => row + '\r\n').join('');
-// The PC timer's 200 Hz: its clock over the whole divisor 1193182 div 200.
-const ClickHz = 1193182 / 5965;
+// A tone of the PC timer: its clock over the whole divisor (1193182 div
+// the frequency asked for).
+const TimerHz = (divisor) => 1193182 / divisor;
+const ClickHz = TimerHz(5965);  // 200 Hz
 
 let server, browser, origin;
 
@@ -55,12 +57,13 @@ async function openGame(files = {}) {
   return page;
 }
 
-// Until the game has begun a wait for a key after the given count of them
-// and read every key given, or has ended.
+// Until the game has begun a wait for a key after the given count of them,
+// read every key given and shown what it drew, or has ended.
 async function untilKeyWait(page, after) {
   await page.waitForFunction(
       (after) => window.glimbos && (window.glimbos.state === 'ended' ||
-          (window.glimbos.waitingForKey && window.glimbos.keyWaits > after && Module._WebBufferedBytes() === 0)),
+          (window.glimbos.waitingForKey && window.glimbos.keyWaits > after && Module._WebBufferedBytes() === 0 &&
+           Module._WebPictureCurrent())),
       {polling: 'raf', timeout: 20000}, after);
 }
 
@@ -160,6 +163,33 @@ test('a one-player game reaches play, gives up and shows the table', async () =>
   await page.browserContext().close();
 });
 
+// The page as the browser shows it (false) or hides it (true: another tab
+// in front, the window minimised).
+async function setHidden(page, hidden) {
+  await page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('the game sleeps while its page is hidden and goes on when it shows', async () => {
+  const page = await openGame();
+  await press(page, 'F1');
+  await press(page, 'F1');
+  const frames = await page.evaluate(() => window.glimbos.frames);
+  await page.keyboard.press('Space');
+  await page.waitForFunction((frames) => window.glimbos.frames > frames + 3, {polling: 'raf'}, frames);
+  await setHidden(page, true);
+  await page.waitForFunction(() => window.glimbos.sleeping, {polling: 'raf'});
+  const asleep = await page.evaluate(() => window.glimbos.frames);
+  await setHidden(page, false);
+  await page.waitForFunction((asleep) => !window.glimbos.sleeping && window.glimbos.frames > asleep + 3,
+                             {polling: 'raf'}, asleep);
+  await press(page, 'Escape');
+  assert.strictEqual(await differenceFrom(page, 'table.png', [TopTenLetters]), '');
+  await page.browserContext().close();
+});
+
 test('the clicks sound at 200 Hz for 10 ms', async () => {
   const page = await openGame();
   // The speed screen: F3 and Enter are both confirmed with a click.
@@ -169,8 +199,7 @@ test('the clicks sound at 200 Hz for 10 ms', async () => {
   assert.strictEqual(tones.length, 2);
   for (const tone of tones) {
     assert.ok(Math.abs(tone.hz - ClickHz) < 1e-9, 'the tone is ' + tone.hz + ' Hz');
-    // A busy machine may wake the page a few ms late to stop it.
-    assert.ok(tone.ms >= 9.5 && tone.ms < 15, 'the tone lasts ' + tone.ms + ' ms');
+    assert.strictEqual(tone.ms, 10);
   }
   await page.browserContext().close();
 });
@@ -180,6 +209,11 @@ test('a name entered is kept in the exact bytes the desktop writes, over a reloa
   const table = DefaultTable.slice(0, 9).concat(['LOUIS   -0000001']);
   const page = await openGame({'top 10.dat': Lines(table)});
   await playAndGiveUp(page);
+  // The name entry opens with the fanfare: 100, 200, 300 and 450 Hz.
+  const fanfare = (await page.evaluate(() => window.glimbos.tones)).slice(-4);
+  assert.deepStrictEqual(fanfare.map((tone) => [tone.hz, tone.ms]), [
+    [TimerHz(11931), 100], [TimerHz(5965), 100], [TimerHz(3977), 100], [TimerHz(2651), 200],
+  ]);
   await press(page, 'Shift+KeyZ');
   await press(page, 'KeyO');
   await typeCharacter(page, 'BracketLeft', 'ë');

@@ -7,8 +7,7 @@
 
 extern "C" {
 // Waits up to the given time (less than 0: for ever), or less when a key
-// comes and forKey is set. While the page is hidden it waits until it
-// shows again.
+// comes and forKey is set, or the page shows after it was hidden.
 void WebWait(int milliseconds, int forKey);
 // Waits until the deadline on WebNow's clock, closer than a millisecond.
 void WebSleepUntil(double deadlineMs);
@@ -20,8 +19,13 @@ double WebWallClock();
 void WebShowPicture(const uint8_t* rgba);
 void WebPictureMode(int open);
 
-// The tone generator: a square wave of that frequency, 0 for silence.
-void WebTone(double frequency);
+// The tone generator: a square wave of that frequency, 0 for silence,
+// from the given time in the sound (ms; 0 starts a sound from silence).
+void WebTone(double frequency, double soundMs);
+// Silences the tone while held, then lets it sound on.
+void WebHoldSpeaker(int held);
+// True while the page is hidden.
+int WebPageHidden();
 
 // The text console beside the canvas; colour -1 is the normal colour.
 void WebConsoleClear();

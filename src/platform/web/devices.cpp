@@ -78,5 +78,3 @@ void SleepUntil(int64_t deadline) {
 }
 
 int64_t WallClockMilliseconds() { return static_cast<int64_t>(WebWallClock()); }
-
-void NoteDelay(int32_t) {}

@@ -1,5 +1,9 @@
 #include "platform/web/picture.h"
 
+#include <emscripten.h>
+
+#include <cstring>
+
 #include "platform/devices.h"
 #include "platform/display.h"
 #include "platform/vga_palette.h"
@@ -12,6 +16,7 @@ struct Picture {
   bool stale = false;  // just opened: painted whole
   // The surface through the VGA palette, as the canvas takes it.
   uint8_t rgba[ScreenBytes * 4] = {};
+  uint8_t shown[ScreenBytes] = {};  // the surface it was made from
 };
 Picture picture;
 
@@ -43,14 +48,21 @@ bool PictureStale() { return picture.stale; }
 // The browser paints at most once per display frame anyway.
 int64_t FrameIntervalNanoseconds() { return 1'000'000'000 / 60; }
 
-// The page is always looked at: a hidden tab gets no frames to wait on.
-bool PictureAway() { return false; }
+// A hidden page (another tab in front, the window minimised): the front
+// lets the imagined PC stand still until it shows again.
+bool PictureAway() { return WebPageHidden() != 0; }
 
 bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
   if (!picture.open) return false;
   for (int i = 0; i < ScreenBytes; ++i)
     if (previous == nullptr || screen[i] != previous[i]) Paint(i, screen[i]);
   picture.stale = false;
+  std::memcpy(picture.shown, screen, sizeof picture.shown);
   WebShowPicture(picture.rgba);
   return true;
+}
+
+// For the page's state: the canvas shows the surface as it is now.
+extern "C" EMSCRIPTEN_KEEPALIVE int WebPictureCurrent() {
+  return !picture.open || (!picture.stale && std::memcmp(picture.shown, Screen, sizeof picture.shown) == 0);
 }

@@ -1,23 +1,48 @@
 #include "platform/speaker.h"
 
+#include "platform/devices.h"
 #include "platform/web/browser.h"
 
+// A sound's changes are timed by the delays the game asks for while it
+// sounds, not by when the browser gave the game its turn again: a 10 ms
+// click lasts 10 ms however late the page woke. Each sound from silence
+// starts its own count.
+
 namespace {
+
 constexpr int TimerClock = 1193182;
-}
+
+struct Sound {
+  bool sounding = false;
+  double ms = 0;  // since the sound began, by the game's delays
+};
+Sound sound;
+
+}  // namespace
 
 void SpeakerTone(uint16_t frequency) {
   if (frequency == 0) {
     SpeakerOff();
     return;
   }
+  if (!sound.sounding) sound = {true, 0};
   // The PC timer divides its clock by a whole 16-bit divisor.
   int divisor = TimerClock / frequency;
   if (divisor > 65535) divisor = 65535;
-  WebTone(static_cast<double>(TimerClock) / divisor);
+  WebTone(static_cast<double>(TimerClock) / divisor, sound.ms);
 }
 
-void SpeakerOff() { WebTone(0); }
+void SpeakerOff() {
+  if (!sound.sounding) return;
+  WebTone(0, sound.ms);
+  sound.sounding = false;
+}
 
-// The page never sleeps (see PictureAway), so nothing holds the tone.
-void HoldSpeaker(bool) {}
+void NoteDelay(int32_t milliseconds) {
+  if (sound.sounding && milliseconds > 0) sound.ms += milliseconds;
+}
+
+// While the page is hidden the front lets the imagined PC stand still and
+// holds the tone: the page silences it and, shown again, lets it sound on
+// for what is left of it.
+void HoldSpeaker(bool held) { WebHoldSpeaker(held ? 1 : 0); }

@@ -25,7 +25,7 @@ set_target_properties(glimbos PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${S
 set(WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_IMPORTS=[WebWait,WebSleepUntil] -sASYNCIFY_STACK_SIZE=16384
     -sENVIRONMENT=web -sINITIAL_MEMORY=4MB -sTOTAL_STACK=1MB
-    -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebBufferedBytes]
+    -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebBufferedBytes,_WebPictureCurrent]
     -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,stringToUTF8]
     --js-library ${WEB_DIR}/library.js)
 target_link_options(glimbos PRIVATE ${WEB_LINK_OPTIONS})

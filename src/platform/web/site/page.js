@@ -5,9 +5,10 @@
 //   state        "loading", "running" or "ended"
 //   waitingForKey  true while the game waits for a key (a read, or a loop
 //                of key tests); keyWaits counts those waits
+//   sleeping     true while the game sleeps because the page is hidden
 //   exitCode     once ended
-//   tones        [{hz, at, ms}]: every tone, its start (ms on the page's
-//                clock) and length
+//   tones        [{hz, at, ms}]: every tone, when it was asked for (ms on
+//                the page's clock) and how long it sounds
 //   frames       pictures shown; firstFrame: ms from the page's start to
 //                the first
 'use strict';
@@ -32,6 +33,7 @@
     state: 'loading',
     waitingForKey: false,
     keyWaits: 0,
+    sleeping: false,
     exitCode: null,
     tones: [],
     frames: 0,
@@ -159,43 +161,64 @@
     gain.gain.value = 0;
     oscillator.connect(gain).connect(context.destination);
     oscillator.start();
-    sound = {context: context, oscillator: oscillator, gain: gain, offset: 0, until: 0};
+    sound = {context: context, oscillator: oscillator, gain: gain, start: 0, sounding: false, until: 0};
   }
-  g.tone = function (frequency) {
-    var now = performance.now();
+  g.tone = function (frequency, soundMs) {
     if (lastTone) {
-      lastTone.ms = now - lastTone.at;
+      lastTone.ms = soundMs - lastTone.from;
       lastTone = null;
     }
     if (frequency > 0) {
-      lastTone = {hz: frequency, at: now, ms: null};
+      lastTone = {hz: frequency, at: performance.now(), from: soundMs, ms: null};
       g.tones.push(lastTone);
       if (g.tones.length > 1000) g.tones.splice(0, 500);
     }
     if (!sound) return;
     var context = sound.context;
-    // Silent: the page's clock is tied to the sound's afresh; while a
-    // sound plays each change keeps its distance from the one before.
-    if (context.currentTime >= sound.until)
-      sound.offset = context.currentTime + Latency - now / 1000;
-    var at = Math.max(now / 1000 + sound.offset, context.currentTime);
+    // A sound from silence starts a little ahead of now, after the fade of
+    // the one before; its changes keep their distances within it.
+    if (soundMs === 0) sound.start = Math.max(context.currentTime + Latency, sound.until);
+    var at = Math.max(sound.start + soundMs / 1000, context.currentTime);
     var level = sound.gain.gain;
-    level.cancelScheduledValues(at);
+    // Beyond hearing (and beyond the sample rate): silence.
     if (frequency > 0 && frequency < context.sampleRate / 2) {
       sound.oscillator.frequency.setValueAtTime(frequency, at);
-      level.setValueAtTime(level.value, at);
-      level.linearRampToValueAtTime(Volume, at + Ramp);
-      sound.until = Infinity;
-    } else {
+      if (!sound.sounding) {
+        level.setValueAtTime(0, at);
+        level.linearRampToValueAtTime(Volume, at + Ramp);
+        sound.sounding = true;
+      }
+    } else if (sound.sounding) {
       level.setValueAtTime(Volume, at);
       level.linearRampToValueAtTime(0, at + Ramp);
+      sound.sounding = false;
       sound.until = at + Ramp;
+    }
+  };
+
+  // The game sleeps: the tone is silenced, and sounds on afterwards for
+  // what is left of it.
+  g.holdSound = function (held) {
+    g.sleeping = held;
+    if (!sound) return;
+    var context = sound.context, level = sound.gain.gain, now = context.currentTime;
+    if (held) {
+      sound.heldAt = now;
+      level.cancelScheduledValues(now);
+      level.setValueAtTime(level.value, now);
+      level.linearRampToValueAtTime(0, now + Ramp);
+    } else {
+      sound.start += now - sound.heldAt;
+      if (sound.sounding) {
+        level.setValueAtTime(0, now);
+        level.linearRampToValueAtTime(Volume, now + Ramp);
+      }
     }
   };
 
   // --- the game's waits ---
   var wake = null;      // ends the wait for a key early
-  var onShow = null;    // a wait that ended while the page was hidden
+  var waiting = null;   // ends the wait, whatever it waits for
   g.wait = function (milliseconds, forKey, wakeUp) {
     var done = false;
     var timer;
@@ -204,28 +227,40 @@
       done = true;
       clearTimeout(timer);
       wake = null;
+      waiting = null;
       g.waitingForKey = false;
       wakeUp();
     }
-    function due() {
-      // The game sleeps while its page is hidden.
-      if (document.hidden) onShow = finish;
-      else finish();
-    }
+    waiting = finish;
     if (forKey) {
       g.waitingForKey = true;
       ++g.keyWaits;
       wake = finish;
     }
     // Less than 0: until a key comes.
-    if (milliseconds >= 0) timer = setTimeout(due, milliseconds);
+    if (milliseconds >= 4 || (forKey && milliseconds >= 0)) timer = setTimeout(finish, milliseconds);
+    else if (milliseconds >= 0) inTurns(performance.now() + milliseconds, finish);
   };
+  // The browser's timers are a millisecond or so late, and a short one
+  // lasts 4 ms once timers follow each other: the last of a delay passes
+  // in turns of the page's own, messages to itself.
+  var turns = new MessageChannel();
+  function inTurns(deadline, then) {
+    turns.port1.onmessage = function () {
+      if (performance.now() >= deadline) then();
+      else turns.port2.postMessage(0);
+    };
+    turns.port2.postMessage(0);
+  }
+  g.sleepUntil = function (deadline, wakeUp) {
+    var left = deadline - performance.now();
+    if (left > 6) setTimeout(function () { inTurns(deadline, wakeUp); }, left - 3);
+    else inTurns(deadline, wakeUp);
+  };
+  // The game sleeps while the page is hidden (the front asks for that,
+  // see holdSound); shown again, it looks at once.
   document.addEventListener('visibilitychange', function () {
-    if (!document.hidden && onShow) {
-      var resume = onShow;
-      onShow = null;
-      resume();
-    }
+    if (!document.hidden && waiting) Promise.resolve().then(waiting);
   });
 
   // --- keys ---
@@ -276,6 +311,7 @@
     g.waitingForKey = false;
     document.body.classList.add('ended');
   };
+  document.getElementById('again').addEventListener('click', function () { location.reload(); });
   window.Module = {
     preRun: [function () {
       var FS = Module.FS;
