@@ -67,23 +67,31 @@ void CloseText(TextFile& file);
 // taking it again first lets go of the one held. It goes with the
 // program, however it ends.
 //
-// LockTextFile waits for another holder for LockPatienceMs at most; holders
-// keep it only while they read and write a few hundred bytes, so a longer
-// wait means a stuck or hostile one. Then, or where the folder cannot be
-// locked at all (as on some network file systems), it goes on without the
-// lock after one line on stderr saying so: the write itself stays whole
-// either way. A file that cannot be placed (a link refused or leading
-// nowhere) is not locked and not reported: its write will not go ahead.
+// LockTextFile waits for another holder for LockPatienceMs at most, trying
+// again every LockRetryMs; holders keep it only while they read and write
+// a few hundred bytes, so a longer wait means a stuck or hostile one. Then,
+// or where the folder cannot be locked at all (as on some network file
+// systems), it goes on without the lock after one line on stderr saying
+// so: the write itself stays whole either way. A file that cannot be
+// placed (a link refused or leading nowhere) is not locked and not
+// reported: its write will not go ahead. The game's wait is the front's,
+// so the window keeps answering and a signal ends it; a text tool's only
+// looks at the signals.
 constexpr int LockPatienceMs = 3000;
+constexpr int LockRetryMs = 2;
 void LockTextFile(const char* name);
 void UnlockTextFile();
 
-// One try at the lock, without waiting: what the waiting is made of.
+// What LockTextFile's wait is made of. One try at the lock, without
+// waiting:
 enum class LockTry { Taken, Busy, CannotLock, NoFile };
 LockTry TryLockTextFile(const char* name);
-// The stderr line for going on without the lock after a try that found it
-// Busy (for LockPatienceMs) or CannotLock.
-void ReportWritingUnlocked(const char* name, LockTry found);
+// The pause between two tries, LockRetryMs of real time on every platform
+// (the scripted one's clock included); a signal cuts it short.
+void PauseBeforeLockRetry();
+// Gives up a try that found the lock Busy (for LockPatienceMs) or
+// CannotLock, with the stderr line for going on without it.
+void GoOnUnlocked(const char* name, LockTry found);
 
 // Removes the temporary of a file still being written, so that an
 // interrupted program leaves the old file as it was and nothing else.

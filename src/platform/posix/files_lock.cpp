@@ -42,7 +42,8 @@ LockTry TryLockTextFile(const char* name) {
   return busy ? LockTry::Busy : LockTry::CannotLock;
 }
 
-void ReportWritingUnlocked(const char* name, LockTry found) {
+void GoOnUnlocked(const char* name, LockTry found) {
+  if (found != LockTry::Busy && found != LockTry::CannotLock) return;
   // Named as the game's messages name its files.
   char shown[64];
   size_t length = 0;
@@ -59,16 +60,9 @@ void ReportWritingUnlocked(const char* name, LockTry found) {
   }
 }
 
-// Until the front waits for it, the wait is a plain sleep.
-void LockTextFile(const char* name) {
-  constexpr long PauseMs = 2;
-  LockTry found = TryLockTextFile(name);
-  for (long waited = 0; found == LockTry::Busy && waited < LockPatienceMs; waited += PauseMs) {
-    struct timespec pause = {0, PauseMs * 1000000};
-    nanosleep(&pause, nullptr);
-    found = TryLockTextFile(name);
-  }
-  if (found == LockTry::Busy || found == LockTry::CannotLock) ReportWritingUnlocked(name, found);
+void PauseBeforeLockRetry() {
+  struct timespec pause = {0, LockRetryMs * 1000000L};
+  nanosleep(&pause, nullptr);
 }
 
 void UnlockTextFile() {

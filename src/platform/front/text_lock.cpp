@@ -1,0 +1,16 @@
+#include "platform/files.h"
+#include "platform/front/waits.h"
+
+// Another program's turn at the text files is waited for as a delay is:
+// the window keeps answering, a frame that falls due is shown and a
+// signal or a closed window ends the game. The pause itself is real time
+// on every back-end, since the holder is another program.
+void LockTextFile(const char* name) {
+  LockTry found = TryLockTextFile(name);
+  for (int retry = 0; found == LockTry::Busy && retry < LockPatienceMs / LockRetryMs; ++retry) {
+    AwaitDevices(0, WaitReason::Delay);
+    PauseBeforeLockRetry();
+    found = TryLockTextFile(name);
+  }
+  GoOnUnlocked(name, found);
+}
