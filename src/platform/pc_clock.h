@@ -5,9 +5,12 @@
 
 #include "platform/timer.h"
 
+constexpr int64_t PcClockTickNumerator = 1193182;
+constexpr int64_t PcClockTickDenominator = 65536LL * 1000;
+
 inline TimeOfDay PcClockReading(int64_t msSinceMidnight) {
-  constexpr int64_t TickNumerator = 1193182;
-  constexpr int64_t TickDenominator = 65536LL * 1000;
+  constexpr int64_t TickNumerator = PcClockTickNumerator;
+  constexpr int64_t TickDenominator = PcClockTickDenominator;
   const int64_t ticks = msSinceMidnight * TickNumerator / TickDenominator;
   const int64_t shown = ticks * TickDenominator / TickNumerator;
   TimeOfDay t;
@@ -16,4 +19,13 @@ inline TimeOfDay PcClockReading(int64_t msSinceMidnight) {
   t.seconds = static_cast<uint8_t>(shown / 1000 % 60);
   t.hundredths = static_cast<uint8_t>(shown / 10 % 100);
   return t;
+}
+
+// The first millisecond after msSinceMidnight whose reading differs from
+// its reading: the start of the next tick (or midnight, when sooner).
+inline int64_t NextPcClockChange(int64_t msSinceMidnight) {
+  const int64_t ticks = msSinceMidnight * PcClockTickNumerator / PcClockTickDenominator;
+  const int64_t next = ((ticks + 1) * PcClockTickDenominator + PcClockTickNumerator - 1) / PcClockTickNumerator;
+  constexpr int64_t Midnight = 24LL * 3600 * 1000;
+  return next < Midnight ? next : Midnight;
 }

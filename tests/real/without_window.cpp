@@ -9,6 +9,7 @@
 int WaitForDeviceEvents(int, WaitReason) { return NoExit; }
 int ExitRequested() { return NoExit; }
 int64_t MonotonicNanoseconds() { return 0; }
+int64_t WallClockMilliseconds() { return 0; }
 bool PictureOpen() { return false; }
 bool PictureStale() { return false; }
 int64_t FrameIntervalNanoseconds() { return 0; }

@@ -2,13 +2,14 @@
 
 #include "platform/front/waits.h"
 #include "platform/key_buffer.h"
+#include "platform/pc_clock.h"
 #include "platform/replay/tape.h"
 
 namespace {
 
 // A blocking read wakes this often to look for a request to end.
 constexpr int WaitSliceMs = 50;
-// How long a polling loop waits between two empty key tests.
+// How long a replay's polling loop waits between two empty key tests.
 constexpr int PollPauseMs = 4;
 // A replay in the window lingers this long on a screen whose key the
 // recorded player waited for, so it can be seen.
@@ -16,9 +17,19 @@ constexpr int AwaitedKeyMs = 400;
 
 // Empty key tests since the game last blocked. A loop that does nothing
 // but test for keys is waiting for one: from its second empty test on it
-// waits a little, so it keeps showing frames without burning a core,
-// while a game step's single test between two delays never waits.
+// waits, so it keeps showing frames without burning a core, while a game
+// step's single test between two delays never waits.
 int emptyTests = 0;
+
+// Such a loop reads nothing that changes but the keys and the clock: until
+// a key comes or the clock's reading moves on, another pass would draw
+// what the last one drew. So it waits that long (a frame that falls due
+// sooner is shown when due, and a key ends the wait at once).
+int UntilClockMoves() {
+  const int64_t now = WallClockMilliseconds();
+  const int64_t left = NextPcClockChange(now) - now;
+  return left < 1 ? 1 : static_cast<int>(left);
+}
 
 // A replay in the window keeps the picture up while it waits, and ends on
 // Esc (or, through the devices, a closed window).
@@ -40,7 +51,7 @@ bool LookForKey() {
   PumpDevices(WaitReason::KeyTest);
   if (BufferedBytes() > 0) return true;
   if (emptyTests++ > 0) {
-    AwaitDevices(PollPauseMs, WaitReason::KeyTest);
+    AwaitDevices(UntilClockMoves(), WaitReason::KeyTest);
   } else {
     ShowDueFrame();
   }
