@@ -56,7 +56,7 @@ void Eat(Worm& worm, int index, Colour colour, int16_t panelTop, Seat player) {
   }
   worm.Score += points;
   DrawPanelScore(panelTop, colour, worm.Score);
-  DrawWorm(worm);
+  DrawWormStep(worm);
   if (ItemsEaten < ItemsPerAttempt) PlaceItem();
 }
 
@@ -67,7 +67,7 @@ void StepWorm(Worm& worm, Colour colour, int16_t panelTop, Seat player) {
   switch (CodeAhead(worm, index)) {
     case BoardEmpty:
       Move(worm);
-      DrawWorm(worm);
+      DrawWormStep(worm);
       break;
     case BoardItem:
       Eat(worm, index, colour, panelTop, player);

@@ -13,6 +13,7 @@
 #include "engine/level_drawing.h"
 #include "engine/pause.h"
 #include "engine/random.h"
+#include "engine/worm_drawing.h"
 #include "engine/worms.h"
 #include "gfx/font.h"
 #include "gfx/grid_files.h"
@@ -34,6 +35,7 @@ inline void FreshGame() {
   // engine
   ResetBoard();
   ResetWorms();
+  ResetWormDrawing();
   ClearExtraLifeSteps();
   ResetItemsEaten();
   ResetWallSprite();
