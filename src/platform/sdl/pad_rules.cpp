@@ -1,0 +1,103 @@
+#include "platform/sdl/pad_rules.h"
+
+namespace {
+
+constexpr PadKey Character(char character) { return {static_cast<uint8_t>(character), 0}; }
+constexpr PadKey Extended(uint8_t scanCode) { return {0, scanCode}; }
+constexpr PadKey NoKey = {0, 0};
+
+// Confirm, back and start where a player looks for them (A, B, Start),
+// the menus' F keys on the four buttons above them, the speed on the
+// triggers. Kept in step with --help, README.md and the manual page.
+constexpr PadKey ButtonKeys[] = {
+    Character(13),   // A: Enter
+    Character(27),   // B: Esc
+    Extended(59),    // X: F1
+    Extended(60),    // Y: F2
+    Character('p'),  // Back: pause
+    NoKey,           // Guide: the system's own
+    Character(' '),  // Start: Space
+    NoKey,           // left stick pressed
+    NoKey,           // right stick pressed
+    Extended(61),    // left shoulder: F3
+    Extended(62),    // right shoulder: F4
+    NoKey, NoKey, NoKey, NoKey,  // the d-pad steers
+    Character('-'),  // left trigger
+    Character('+'),  // right trigger
+};
+
+// The arrows' scan codes and the letters, in the order of Direction.
+constexpr PadKey ArrowKeys[] = {NoKey, Extended(72), Extended(80), Extended(75), Extended(77)};
+constexpr PadKey LetterKeys[] = {NoKey, Character('w'), Character('s'), Character('a'), Character('d')};
+
+int Magnitude(int16_t axis) { return axis < 0 ? -axis : axis; }
+
+// The rows of a side panel's "SCORE:" label, 20 to 26 below the panel's
+// top, in the panel's columns.
+bool PanelShown(const uint8_t* screen, int panelTop) {
+  for (int y = panelTop + 20; y <= panelTop + 26; ++y)
+    for (int x = 274; x < 310; ++x)
+      if (screen[x + 320 * y] != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ButtonKey(PadButton button, PadKey& key) {
+  const auto index = static_cast<unsigned>(button);
+  if (index >= sizeof ButtonKeys / sizeof ButtonKeys[0]) return false;
+  key = ButtonKeys[index];
+  return key.character != 0 || key.scanCode != 0;
+}
+
+Direction DpadDirection(PadButton button) {
+  switch (button) {
+    case PadButton::DpadUp: return Direction::Up;
+    case PadButton::DpadDown: return Direction::Down;
+    case PadButton::DpadLeft: return Direction::Left;
+    case PadButton::DpadRight: return Direction::Right;
+    default: return Direction::None;
+  }
+}
+
+Direction StickMoved(Stick& stick, int16_t x, int16_t y) {
+  stick.x = x;
+  stick.y = y;
+  const int across = Magnitude(x), down = Magnitude(y);
+  const int further = across >= down ? across : down;
+  if (stick.out) {
+    if (further < StickBack) stick.out = false;
+    return Direction::None;
+  }
+  if (further < StickOut) return Direction::None;
+  stick.out = true;
+  if (across >= down) return x < 0 ? Direction::Left : Direction::Right;
+  return y < 0 ? Direction::Up : Direction::Down;
+}
+
+bool TriggerPressed(Trigger& trigger, int16_t value) {
+  if (trigger.down) {
+    if (value < StickBack) trigger.down = false;
+    return false;
+  }
+  if (value < StickOut) return false;
+  trigger.down = true;
+  return true;
+}
+
+Players PlayersShown(const uint8_t* screen) {
+  if (!PanelShown(screen, 0)) return Players::None;
+  return PanelShown(screen, 100) ? Players::Two : Players::One;
+}
+
+int SteeringKeys(int seat, Direction direction, Players players, PadKey (&keys)[2]) {
+  if (direction == Direction::None) return 0;
+  const auto index = static_cast<unsigned>(direction);
+  if (players == Players::One) {
+    keys[0] = ArrowKeys[index];
+    keys[1] = LetterKeys[index];
+    return 2;
+  }
+  keys[0] = players == Players::Two && seat == 1 ? LetterKeys[index] : ArrowKeys[index];
+  return 1;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// What a game pad's buttons and moves give the game: keys of the BIOS
+// keyboard, by one fixed table that does not depend on the screen, so the
+// game reads a pad as it reads the keyboard. No SDL in here: the pad
+// back-end (pads.cpp) feeds it SDL's buttons and axes.
+#include <cstdint>
+
+// A key as the keyboard buffer holds it: a character, or 0 and a scan code.
+struct PadKey {
+  uint8_t character, scanCode;
+};
+
+// The buttons of SDL's game-controller layout, in its order, then the two
+// triggers, which SDL gives as axes.
+enum class PadButton : uint8_t {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  LeftTrigger,
+  RightTrigger
+};
+
+// The key a button gives; false for a button that gives none (the
+// d-pad steers, see SteeringKeys).
+bool ButtonKey(PadButton button, PadKey& key);
+
+enum class Direction : uint8_t { None, Up, Down, Left, Right };
+
+// The d-pad's direction, or None for any other button.
+Direction DpadDirection(PadButton button);
+
+// An analogue stick gives a direction once as it leaves its dead zone,
+// by whichever axis is out further (across on a tie); nothing more until
+// it has come back near the middle. Axes run from -32768 to 32767, up and
+// left negative.
+constexpr int StickOut = 16384;  // half-way out: a direction
+constexpr int StickBack = 8192;  // back within a quarter: ready again
+struct Stick {
+  int16_t x = 0, y = 0;
+  bool out = false;
+};
+Direction StickMoved(Stick& stick, int16_t x, int16_t y);
+
+// A trigger (0 to 32767) is pressed once as it passes half-way and can be
+// pressed again once it is let back under a quarter.
+struct Trigger {
+  bool down = false;
+};
+bool TriggerPressed(Trigger& trigger, int16_t value);
+
+// Who steers, from what the screen shows: a level with one worm on its
+// board, a level with two, or no level at all.
+enum class Players : uint8_t { None, One, Two };
+// Read from the 320 x 200 surface: a player's side panel shows its
+// "SCORE:" label, player one's at the top and player two's half-way down.
+Players PlayersShown(const uint8_t* screen);
+
+// The keys a move of the pad in a seat (0 for the first pad, 1 for the
+// second) gives: the arrow keys or w a s d by seat when two worms play;
+// both when one does, so either pad steers it whatever seat it plays
+// from; the arrow keys elsewhere, which no screen but play takes (so a
+// name being typed gets no letter from a pad). Gives how many keys it
+// wrote to keys.
+int SteeringKeys(int seat, Direction direction, Players players, PadKey (&keys)[2]);
