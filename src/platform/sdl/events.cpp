@@ -8,6 +8,7 @@
 #include "platform/posix/signals.h"
 #include "platform/sdl/attention.h"
 #include "platform/sdl/key_input.h"
+#include "platform/sdl/pads.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
 
@@ -63,6 +64,7 @@ void Handle(const SDL_Event& event) {
       TextTyped(event.text.text);
       break;
     default:
+      PadEvent(event);
       break;
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/display.h"
 #include "platform/sdl/attention.h"
+#include "platform/sdl/pads.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/speaker_device.h"
 #include "platform/sdl/views.h"
@@ -179,7 +180,10 @@ bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
     ShowAccelerated(screen);
   }
   view.needsRedraw = false;
-  if (!view.firstFrameShown) OpenSpeaker();
+  if (!view.firstFrameShown) {
+    OpenSpeaker();
+    StartPads();
+  }
   view.firstFrameShown = true;
   return true;
 }
