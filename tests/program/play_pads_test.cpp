@@ -1,0 +1,320 @@
+// Games played with virtual pads in the game's test build: a one-player
+// game started and steered with one pad, two players on two pads from the
+// title menu to the table, a pad unplugged and plugged again in play, a
+// stick SDL cannot map, and where the mappings come from. Each turn is
+// pressed while the game is paused, together with the button that ends
+// the pause, so the step right after it shows whether the turn was taken.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "gfx/pixels.h"
+#include "gfx/sprites.h"
+#include "harness.h"
+#include "play_pictures.h"
+#include "support/game_data.h"
+#include "virtual_pads.h"
+
+namespace {
+
+using play::Picture;
+
+// Every old entry below any score of 0 or more, so every player enters it.
+std::string LowTable() {
+  std::string table;
+  for (int place = 1; place <= 10; ++place)
+    table += "LOW" + std::to_string(place) + (place < 10 ? "    " : "   ") + "-0000001\r\n";
+  return table;
+}
+
+std::string Entry(const std::string& name, int32_t score) {
+  std::string digits = std::to_string(score);
+  return (name + "        ").substr(0, 8) + std::string(8 - digits.size(), '0') + digits + "\r\n";
+}
+
+// True when the pause's stop sign is up: its opaque pixels, found by
+// drawing it over two different grounds.
+bool Paused(const Picture& shot) {
+  static const Picture onBlack = pictures::Drawn([] { DrawSprite("stop", 115, 83); });
+  static const Picture onBoard = pictures::Drawn([] {
+    FillBox(115, 83, 147, 116, 21);
+    DrawSprite("stop", 115, 83);
+  });
+  if (shot.size() != onBlack.size()) return false;
+  for (int y = 83; y <= 116; ++y)
+    for (int x = 115; x <= 147; ++x) {
+      const size_t at = static_cast<size_t>(x + 320 * y);
+      if (onBlack[at] == onBoard[at] && shot[at] != onBlack[at]) return false;
+    }
+  return true;
+}
+
+struct Head {
+  const char* sprite;
+  int column = -1, row = -1;
+};
+
+class PlayPads : public harness::XTest {
+ protected:
+  std::string Start(const std::string& table, const std::vector<std::string>& environment = {}) {
+    harness::CopyGameData(dir_);
+    if (!table.empty()) dir_.Write("TOP 10.DAT", table);
+    // Only the mappings a test gives count, never the machine's own.
+    std::vector<std::string> env = {pads_.Environment(), "XDG_CONFIG_HOME=" + dir_.Path() + "/config",
+                                    "SDL_GAMECONTROLLERCONFIG="};
+    env.insert(env.end(), environment.begin(), environment.end());
+    EXPECT_TRUE(game_.Start({VIRTUAL_PADS_BINARY, dir_.Path(), Display(), false, env, {}}));
+    if (game_.FindWindow().empty()) return "";
+    harness::Sleep(0.5);  // the first window can be replaced while the renderer starts
+    return game_.FindWindow();
+  }
+  bool Send(const std::string& batch) { return pads_.Send(game_, batch); }
+  // The game's stderr once it holds the text (the game reads a plugged
+  // pad a moment after the test build plugged it in), or after a while.
+  std::string ErrorsOnceThey(const char*, const std::string& text) {
+    for (double until = harness::Now() + 10; harness::Now() < until; harness::Sleep(0.02))
+      if (game_.Errors().find(text) != std::string::npos) break;
+    return game_.Errors();
+  }
+  void Expect(const std::string& window, const std::vector<Picture>& pictures, const char* what,
+              bool maskLetters = false) {
+    const Picture shot = play::WaitFor(game_, window, pictures, 10, maskLetters);
+    EXPECT_TRUE(play::OneOf(shot, pictures)) << what << ": " << pictures::Differences(shot, pictures.front());
+  }
+  // Waits until the board shows every head (and the pause, if asked
+  // for), and gives where they are.
+  bool Until(const std::string& window, std::vector<Head*> heads, bool paused) {
+    Picture shot;
+    for (double until = harness::Now() + 10; harness::Now() < until; harness::Sleep(0.05)) {
+      shot = play::Shot(game_, window);
+      bool all = !paused || Paused(shot);
+      for (Head* head : heads) all = all && play::FindSprite(shot, head->sprite, head->column, head->row);
+      if (all) return true;
+    }
+    ADD_FAILURE() << (paused ? "no pause with" : "never") << " the heads " << heads.front()->sprite
+                  << (heads.size() > 1 ? " and " + std::string(heads.back()->sprite) : "");
+    return false;
+  }
+  bool PausedWith(const std::string& window, std::vector<Head*> heads) { return Until(window, heads, true); }
+  // The game goes on and the worms turn; paused again once the turns show
+  // (a pause pressed at once may come before the step).
+  bool TurnAndPause(const std::string& window, const std::string& turn, const std::string& pause,
+                    std::vector<Head*> heads) {
+    return Send(turn) && Until(window, heads, false) && Send(pause) && PausedWith(window, heads);
+  }
+  // A whole game ended with Esc and no score entered, back to the title and out.
+  void GiveUpToTheTitle(const std::string& window, int pad) {
+    const std::string n = std::to_string(pad);
+    ASSERT_TRUE(Send("press " + n + " back"));
+    ASSERT_TRUE(Send("press " + n + " b"));
+    Expect(window, {pictures::TableScreen(support::DefaultTable())}, "table screen", true);
+    ASSERT_TRUE(Send("press " + n + " a"));
+    Expect(window, {pictures::TitleScreen()}, "back on the title menu");
+    ASSERT_TRUE(Send("press " + n + " b"));
+    EXPECT_EQ(game_.Wait(), 0);
+  }
+
+  harness::Folder dir_;
+  pads::Pads pads_{dir_};
+  harness::Process game_;
+};
+
+TEST_F(PlayPads, OnePadStartsAndSteersAOnePlayerGameEitherPadSteersIt) {
+  const std::string window = Start(LowTable());
+  ASSERT_FALSE(window.empty());
+  Expect(window, {pictures::TitleScreen()}, "title menu");
+  ASSERT_TRUE(Send("plug 1"));
+  ASSERT_TRUE(Send("plug 3 odd"));
+  ASSERT_TRUE(game_.Running());
+  EXPECT_NE(ErrorsOnceThey("contain", "game pad \"Odd stick 3\"").find("Odd stick 3"), std::string::npos);
+
+  ASSERT_TRUE(Send("press 1 x"));
+  Expect(window, {play::SelectionScreen(false)}, "character selection");
+  ASSERT_TRUE(Send("press 1 y"));
+  Expect(window, play::AttemptStarts(1, {2, 7, 0}), "BOBBY on level 1");
+
+  ASSERT_TRUE(Send("press 1 start"));
+  ASSERT_TRUE(Send("press 1 back"));
+  Head right{"bobbydirr"};
+  ASSERT_TRUE(PausedWith(window, {&right}));
+
+  // On, and down in the first step.
+  Head down{"bobbydird"};
+  ASSERT_TRUE(TurnAndPause(window, "press 1 back; press 1 down", "press 1 back", {&down}));
+  EXPECT_EQ(down.column, right.column) << "turned in the step after the press";
+  EXPECT_GT(down.row, right.row);
+
+  // A second pad plugged in now steers the one worm too.
+  ASSERT_TRUE(Send("plug 2"));
+  Head again{"bobbydirr"};
+  ASSERT_TRUE(TurnAndPause(window, "press 2 back; press 2 right", "press 2 back", {&again}));
+  EXPECT_EQ(again.row, down.row) << "turned in the step after the press";
+  EXPECT_GT(again.column, down.column);
+
+  // Giving up; the name is typed on the keyboard and stored with the pad.
+  ASSERT_TRUE(Send("press 2 back"));
+  ASSERT_TRUE(Send("press 1 b"));
+  const std::vector<int32_t> scores = {0, 100, 300};
+  Expect(window, play::NameEntry(1, scores), "name entry");
+  game_.Type(window, "Ann");
+  Expect(window, play::NameEntry(1, scores, "ANN"), "name typed");
+  ASSERT_TRUE(Send("press 2 a"));
+  std::vector<Picture> tables;
+  for (int32_t score : scores)
+    tables.push_back(pictures::TableScreen(Entry("Ann", score) + LowTable().substr(0, 18 * 9)));
+  Expect(window, tables, "the name in the table", true);
+  ASSERT_TRUE(Send("press 1 a"));
+  Expect(window, {pictures::TitleScreen()}, "back on the title menu");
+  ASSERT_TRUE(Send("press 1 b"));
+  EXPECT_EQ(game_.Wait(), 0);
+}
+
+TEST_F(PlayPads, TwoPadsAloneFromTheTitleMenuToTheTable) {
+  const std::string window = Start(LowTable());
+  ASSERT_FALSE(window.empty());
+  Expect(window, {pictures::TitleScreen()}, "title menu");
+  ASSERT_TRUE(Send("plug 1"));
+  ASSERT_TRUE(Send("plug 2"));
+
+  ASSERT_TRUE(Send("press 1 y"));
+  Expect(window, {play::SelectionScreen(true)}, "player one chooses");
+  ASSERT_TRUE(Send("press 1 x"));
+  Expect(window, {play::SelectionScreen(true, 1)}, "player two chooses");
+  ASSERT_TRUE(Send("press 2 leftshoulder"));
+  const play::Player louis = {3, 7, 0};
+  Expect(window, play::AttemptStarts(1, {1, 7, 0}, &louis), "TRACY and LOUIS on level 1");
+
+  ASSERT_TRUE(Send("press 2 start"));
+  ASSERT_TRUE(Send("press 2 back"));
+  Head one{"tracydirr"}, two{"louisdirl"};
+  ASSERT_TRUE(PausedWith(window, {&one, &two}));
+
+  // Both pads turn their worms in the step after the press. SDL reports
+  // the pad plugged in last first, so the pause ends before the moves.
+  Head oneDown{"tracydird"}, twoUp{"louisdiru"};
+  ASSERT_TRUE(TurnAndPause(window, "press 2 back; press 2 up; press 1 down", "press 1 back", {&oneDown, &twoUp}));
+  EXPECT_EQ(oneDown.column, one.column) << "worm one turned in the step after the press";
+  EXPECT_EQ(twoUp.column, two.column) << "worm two turned in the step after the press";
+  EXPECT_GT(oneDown.row, one.row);
+  EXPECT_EQ(oneDown.row - one.row, two.row - twoUp.row) << "both went as many steps since the turn";
+
+  // Esc ends the game for both; the confirm button stores each empty name.
+  ASSERT_TRUE(Send("press 1 back"));
+  ASSERT_TRUE(Send("press 2 b"));
+  const std::vector<int32_t> scores = {0, 100};
+  Expect(window, play::NameEntry(1, scores), "player one's name entry");
+  ASSERT_TRUE(Send("press 1 a"));
+  Expect(window, play::NameEntry(2, scores), "player two's name entry");
+  ASSERT_TRUE(Send("press 2 a"));
+  const std::string low = LowTable().substr(0, 18 * 8);
+  std::vector<Picture> tables;
+  for (int32_t first : scores)
+    for (int32_t second : scores) tables.push_back(pictures::TableScreen(Entry("", first) + Entry("", second) + low));
+  Expect(window, tables, "both empty names in the table", true);
+  ASSERT_TRUE(Send("press 2 a"));
+  Expect(window, {pictures::TitleScreen()}, "back on the title menu");
+  ASSERT_TRUE(Send("press 1 b"));
+  EXPECT_EQ(game_.Wait(), 0);
+}
+
+TEST_F(PlayPads, APadUnpluggedAndPluggedAgainInPlaySteersItsOwnWorm) {
+  const std::string window = Start("");
+  ASSERT_FALSE(window.empty());
+  Expect(window, {pictures::TitleScreen()}, "title menu");
+  ASSERT_TRUE(Send("plug 1"));
+  ASSERT_TRUE(Send("plug 2"));
+  ASSERT_TRUE(Send("press 1 y"));
+  ASSERT_TRUE(Send("press 1 x"));
+  Expect(window, {play::SelectionScreen(true, 1)}, "player two chooses");
+  ASSERT_TRUE(Send("press 2 leftshoulder"));
+  const play::Player louis = {3, 7, 0};
+  Expect(window, play::AttemptStarts(1, {1, 7, 0}, &louis), "both worms on level 1");
+  ASSERT_TRUE(Send("press 2 start"));
+
+  // Out and in again while the worms run: back in the first seat, so its
+  // move gives the arrow that turns worm one.
+  ASSERT_TRUE(Send("unplug 1"));
+  ASSERT_TRUE(Send("plug 1"));
+  ASSERT_TRUE(Send("press 2 back"));
+  Head one{"tracydirr"}, two{"louisdirl"};
+  ASSERT_TRUE(PausedWith(window, {&one, &two}));
+  Head oneDown{"tracydird"}, twoUp{"louisdiru"};
+  ASSERT_TRUE(TurnAndPause(window, "press 1 back; press 1 down; press 2 up", "press 2 back", {&oneDown, &twoUp}));
+  EXPECT_EQ(oneDown.column, one.column);
+  EXPECT_EQ(twoUp.column, two.column);
+  GiveUpToTheTitle(window, 1);
+}
+
+// Where the mappings come from: a stick SDL has none for, mapped by the
+// player's file, by SDL_GAMECONTROLLERCONFIG, and by both (the variable
+// wins). Its first button is X (F1, one player) in the file and Y (F2,
+// two players) in the variable.
+TEST_F(PlayPads, MappingsFromThePlayersFileAndTheEnvironment) {
+  std::string guid;
+  {
+    const std::string window = Start("");
+    ASSERT_FALSE(window.empty());
+    Expect(window, {pictures::TitleScreen()}, "title menu");
+    ASSERT_TRUE(Send("plug 1 odd"));
+    ASSERT_TRUE(Send("press 1 a"));  // nothing
+    const std::string errors = ErrorsOnceThey("contain", "Odd stick 1");
+    const std::string named = "glimbos: game pad \"Odd stick 1\" (";
+    const size_t at = errors.find(named);
+    ASSERT_NE(at, std::string::npos) << errors;
+    guid = errors.substr(at + named.size(), 32);
+    EXPECT_EQ(errors.substr(at + named.size() + 32), ") ignored: SDL has no mapping for it\n");
+    // Mapping lists write the GUID without the name's checksum.
+    guid.replace(4, 4, "0000");
+    game_.Key(window, "Escape");
+    EXPECT_EQ(game_.Wait(), 0);
+  }
+  struct Case {
+    const char* what;
+    bool file, variable;
+    bool twoPlayers;
+  };
+  const Case cases[] = {
+      {"the player's file", true, false, false},
+      {"SDL_GAMECONTROLLERCONFIG", false, true, true},
+      {"both: the variable wins", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    harness::Folder dir;
+    pads::Pads pads(dir);
+    harness::CopyGameData(dir);
+    if (c.file) {
+      ASSERT_EQ(mkdir((dir.Path() + "/config").c_str(), 0700), 0);
+      ASSERT_EQ(mkdir((dir.Path() + "/config/glimbos").c_str(), 0700), 0);
+      dir.Write("config/glimbos/gamecontrollerdb.txt",
+                "# the player's own\n" + guid + ",Odd stick,x:b0,b:b1,platform:Linux,\n");
+    }
+    std::vector<std::string> env = {
+        pads.Environment(), "XDG_CONFIG_HOME=" + dir.Path() + "/config",
+        "SDL_GAMECONTROLLERCONFIG=" + (c.variable ? guid + ",Odd stick,y:b0,b:b1,platform:Linux," : "")};
+    harness::Process game;
+    ASSERT_TRUE(game.Start({VIRTUAL_PADS_BINARY, dir.Path(), Display(), false, env, {}}));
+    std::string window = game.FindWindow();
+    harness::Sleep(0.5);
+    window = game.FindWindow();
+    ASSERT_FALSE(window.empty());
+    play::WaitFor(game, window, {pictures::TitleScreen()});
+    ASSERT_TRUE(pads.Send(game, "plug 1 odd"));
+    ASSERT_TRUE(pads.Send(game, "press 1 a"));
+    const Picture selection = play::SelectionScreen(c.twoPlayers);
+    EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {selection}), {selection}));
+    EXPECT_EQ(game.Errors(), "");
+    // Back from the selection, past the table, out.
+    ASSERT_TRUE(pads.Send(game, "press 1 b"));
+    const Picture table = pictures::TableScreen(support::DefaultTable());
+    EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {table}, 10, true), {table}));
+    ASSERT_TRUE(pads.Send(game, "press 1 b"));
+    EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {pictures::TitleScreen()}), {pictures::TitleScreen()}));
+    ASSERT_TRUE(pads.Send(game, "press 1 b"));
+    EXPECT_EQ(game.Wait(), 0);
+  }
+}
+
+}  // namespace
