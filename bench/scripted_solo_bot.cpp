@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 
 #include "engine/board.h"
 #include "engine/extra_life.h"
@@ -23,76 +22,12 @@
 #include "levels/level_store.h"
 #include "platform/files.h"
 #include "scripted.h"
+#include "solo_bot.h"
 #include "support/level_maps.h"
 
 namespace {
 
-struct Direction {
-  int dx, dy;
-  uint8_t scanCode;
-};
-const Direction Directions[4] = {{1, 0, 77}, {-1, 0, 75}, {0, 1, 80}, {0, -1, 72}};
-
-bool Open(int column, int row) {
-  if (column < 0 || column >= BoardColumns || row < 0 || row >= BoardRows) return false;
-  return Board[column + BoardColumns * row] != BoardSolid;
-}
-
-// The number of open cells reachable from a cell, up to a limit.
-int Room(int column, int row, int limit) {
-  static int seen[BoardCells];
-  static int mark = 0;
-  ++mark;
-  std::deque<int> queue{column + BoardColumns * row};
-  seen[queue.front()] = mark;
-  int count = 0;
-  while (!queue.empty() && count < limit) {
-    int cell = queue.front();
-    queue.pop_front();
-    ++count;
-    for (const Direction& d : Directions) {
-      int c = cell % BoardColumns + d.dx, r = cell / BoardColumns + d.dy;
-      if (Open(c, r) && seen[c + BoardColumns * r] != mark) {
-        seen[c + BoardColumns * r] = mark;
-        queue.push_back(c + BoardColumns * r);
-      }
-    }
-  }
-  return count;
-}
-
-// The first move of a shortest path to the item, or -1.
-int TowardsItem(int column, int row) {
-  static int from[BoardCells];
-  for (int& f : from) f = -2;
-  std::deque<int> queue;
-  for (int i = 0; i < 4; ++i) {
-    int c = column + Directions[i].dx, r = row + Directions[i].dy;
-    if (Open(c, r)) {
-      from[c + BoardColumns * r] = i;
-      queue.push_back(c + BoardColumns * r);
-    }
-  }
-  while (!queue.empty()) {
-    int cell = queue.front();
-    queue.pop_front();
-    if (Board[cell] == BoardItem) return from[cell];
-    for (const Direction& d : Directions) {
-      int c = cell % BoardColumns + d.dx, r = cell / BoardColumns + d.dy;
-      if (Open(c, r) && from[c + BoardColumns * r] == -2) {
-        from[c + BoardColumns * r] = from[cell];
-        queue.push_back(c + BoardColumns * r);
-      }
-    }
-  }
-  return -1;
-}
-
-bool ItemOnBoard() {
-  for (uint8_t code : Board)
-    if (code == BoardItem) return true;
-  return false;
-}
+using namespace bot;
 
 int64_t Steps = 0;
 double BotSeconds = 0;
@@ -114,26 +49,8 @@ void Decide() {
   }
   if (WormOne.TurnTaken) return;  // this step's turn is made
   ++Steps;
-  const int column = WormOne.Head.column, row = WormOne.Head.row;
-  const int need = WormOne.Length + 3;
-  int choice = TowardsItem(column, row);
-  if (choice >= 0 && Room(column + Directions[choice].dx, row + Directions[choice].dy, need) < need) choice = -1;
-  if (choice < 0) {
-    int best = -1;
-    for (int i = 0; i < 4; ++i) {
-      int c = column + Directions[i].dx, r = row + Directions[i].dy;
-      if (!Open(c, r)) continue;
-      int room = Room(c, r, BoardCells);
-      if (room > best) {
-        best = room;
-        choice = i;
-      }
-    }
-  }
-  if (choice < 0) return;  // boxed in: straight on into the crash
-  const Direction& d = Directions[choice];
-  if (d.dx == WormOne.DeltaX && d.dy == WormOne.DeltaY) return;
-  scripted::PushExtended(d.scanCode);
+  const uint8_t turn = SoloBotTurn();
+  if (turn != 0) scripted::PushExtended(turn);
 }
 
 

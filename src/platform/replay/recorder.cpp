@@ -70,6 +70,10 @@ bool WriteTaped(const std::string& text) {
 }  // namespace
 
 void StartRecording() {
+  calls = checkpoints = 0;
+  surfaceHash = SurfaceHashStart;
+  lastClock = -1;
+  graphicsAsked = false;
   Taped = Recording();
   Taped.version = GlimbosVersion;
   Taped.sprites = DataHashOf("SPRITES.DAT");

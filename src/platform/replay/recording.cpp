@@ -371,8 +371,11 @@ uint64_t DataHash(const uint8_t* bytes, size_t size) {
 uint64_t FoldSurface(uint64_t hash, const uint8_t* surface, size_t size, uint64_t mark) {
   size_t i = 0;
   for (; i + 8 <= size; i += 8) {
-    uint64_t word = 0;
-    for (int b = 7; b >= 0; --b) word = word << 8 | surface[i + b];  // little-endian, whatever the machine
+    uint64_t word;
+    std::memcpy(&word, surface + i, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);  // the words are little-endian whatever the machine
+#endif
     hash = (hash ^ word) * FnvPrime;
   }
   for (; i < size; ++i) hash = (hash ^ surface[i]) * FnvPrime;
