@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/param.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,18 +30,42 @@ bool SameFile(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-bool MayFollow(const struct stat& entry) {
-  if (!S_ISLNK(entry.st_mode)) return true;
-  struct stat folder;
-  if (stat(".", &folder) != 0) return false;
-  if ((folder.st_mode & (S_ISVTX | S_IWOTH)) == 0) return true;
-  return entry.st_uid == geteuid() || entry.st_uid == folder.st_uid;
+bool MayFollow(const char* entry, const struct stat& info) {
+  if (!S_ISLNK(info.st_mode)) return true;
+  // Each link along the way, in the folder it stands in.
+  char path[PATH_MAX];
+  if (std::snprintf(path, sizeof path, "./%s", entry) >= static_cast<int>(sizeof path)) return false;
+  struct stat link = info;
+  for (int hop = 0; hop < MAXSYMLINKS; ++hop) {
+    char* slash = std::strrchr(path, '/');
+    *slash = '\0';
+    struct stat folder;
+    bool folderKnown = stat(slash == path ? "/" : path, &folder) == 0;
+    *slash = '/';
+    if (!folderKnown) return true;  // leads nowhere: the open says so
+    if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != 0 && link.st_uid != geteuid() && link.st_uid != folder.st_uid)
+      return false;
+    char target[PATH_MAX];
+    ssize_t length = readlink(path, target, sizeof target - 1);
+    if (length < 0) return true;
+    target[length] = '\0';
+    // The next step: an absolute target as it is, a relative one from the link's folder.
+    if (target[0] == '/') {
+      std::memcpy(path, target, static_cast<size_t>(length) + 1);
+    } else {
+      size_t folderLength = static_cast<size_t>(slash - path) + 1;
+      if (folderLength + static_cast<size_t>(length) >= sizeof path) return false;
+      std::memcpy(slash + 1, target, static_cast<size_t>(length) + 1);
+    }
+    if (lstat(path, &link) != 0 || !S_ISLNK(link.st_mode)) return true;
+  }
+  return false;
 }
 
 int OpenReadable(int folder, const char* name) { return OpenReadableWith(folder, name, O_NOFOLLOW); }
 
 int OpenEntryForReading(const char* entry, const struct stat& info) {
-  if (!MayFollow(info)) return -1;
+  if (!MayFollow(entry, info)) return -1;
   return OpenReadableWith(AT_FDCWD, entry, S_ISLNK(info.st_mode) ? 0 : O_NOFOLLOW);
 }
 
@@ -52,7 +78,7 @@ Placed Locate(const char* name, Location& at) {
     at.folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return at.folder >= 0 ? Placed::Found : Placed::Unreachable;
   }
-  if (!MayFollow(at.info)) return Placed::Refused;
+  if (!MayFollow(found, at.info)) return Placed::Refused;
   // Through the name, as the kernel would follow it for an open.
   struct stat through;
   int path = open(found, O_PATH | O_CLOEXEC);

@@ -5,8 +5,9 @@
 // A symbolic link is followed only where its owner had the right to put
 // it: in a folder others may write (sticky or world-writable, like /tmp or
 // a shared install), a link that is neither this program's user's nor the
-// folder owner's is refused, by root too. The link is also opened through
-// its name, so the kernel's own link rules apply where they are in force.
+// folder owner's is refused, by root too, and so is a link that leads
+// through one. The link is also opened through its name, so the kernel's
+// own link rules apply where they are in force.
 #include <sys/stat.h>
 
 #include "platform/posix/files_names.h"
@@ -29,9 +30,10 @@ enum class Placed {
 // folder under the name asked for. Only Found leaves a folder open.
 Placed Locate(const char* name, Location& at);
 
-// An entry of the current folder (its own status, lstat's) may be
-// followed if it is a link.
-bool MayFollow(const struct stat& entry);
+// An entry of the current folder (info its own status, lstat's) may be
+// followed: not a link, or a link whose every step stands where its owner
+// had the right to put it.
+bool MayFollow(const char* entry, const struct stat& info);
 
 // Opens the current folder's entry found by FindEntry for reading, through
 // it if it is a link that may be followed; -1 otherwise.

@@ -152,4 +152,32 @@ TEST(OthersLinks, ThePlayersOwnLinkInASharedFolderIsWrittenThrough) {
   EXPECT_EQ(support::NamesIn(dir.File("mine")), std::vector<std::string>{"table"});
 }
 
+// The player's own link to a shared table that is not there yet, and a
+// stranger who puts a link of his own in its place.
+TEST(OthersLinks, AreNotFollowedFurtherDownTheWay) {
+  if (!support::CanActAsOthers()) GTEST_SKIP() << "needs root to act as other users";
+  support::Folder dir;
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(dir.File("private").c_str(), 0700), 0);
+  dir.Write("private/secret", Secret);
+  for (const char* entry : {"private", "private/secret"}) ASSERT_TRUE(GiveTo(dir.File(entry), Player));
+  for (const char* folder : {"mine", "sticky"}) {
+    ASSERT_EQ(mkdir(dir.File(folder).c_str(), 0700), 0);
+    ASSERT_EQ(chmod(dir.File(folder).c_str(), folder[0] == 'm' ? 0700 : 01777), 0);
+  }
+  ASSERT_TRUE(GiveTo(dir.File("mine"), Player));
+  ASSERT_EQ(symlink("../sticky/table", dir.File("mine/TOP 10.DAT").c_str()), 0);
+  ASSERT_TRUE(GiveTo(dir.File("mine/TOP 10.DAT"), Player));
+  ASSERT_EQ(symlink(dir.File("private/secret").c_str(), dir.File("sticky/table").c_str()), 0);
+  ASSERT_TRUE(GiveTo(dir.File("sticky/table"), Stranger));
+  const std::string mine = dir.File("mine");
+  for (const Operation& operation : Operations) {
+    SCOPED_TRACE(operation.what);
+    const int code = support::AsUser(Player, [&] { return chdir(mine.c_str()) == 0 ? operation.run() : 97; });
+    EXPECT_EQ(code, operation.refused);
+    EXPECT_EQ(dir.Read("private/secret"), Secret);
+    EXPECT_EQ(support::NamesIn(dir.File("private")), std::vector<std::string>{"secret"});
+  }
+}
+
 }  // namespace
