@@ -284,9 +284,11 @@ bool RunCommand(const std::vector<std::string>& argv, const std::vector<std::str
 bool Process::Start(const Launch& launch) {
   launch_ = launch;
   // Data files come from the test's own folders only, never from a copy
-  // of the game installed on the machine.
+  // of the game installed on the machine; and no window place is kept
+  // (no folder can be made below /dev/null), so every window opens as its
+  // command line says.
   std::vector<std::string> extra{"SDL_AUDIODRIVER=dummy", "GLIMBOS_RENDERER=" + RendererPath(),
-                                 "XDG_DATA_DIRS=/nonexistent"};
+                                 "XDG_DATA_DIRS=/nonexistent", "XDG_STATE_HOME=/dev/null/state"};
   if (launch.display.empty()) {
     extra.push_back("DISPLAY=");
   } else {

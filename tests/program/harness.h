@@ -99,6 +99,7 @@ struct Launch {
 // One running program. Its environment is the test's own plus
 // SDL_AUDIODRIVER=dummy, GLIMBOS_RENDERER (RendererPath()),
 // XDG_DATA_DIRS=/nonexistent (so no installed copy of the data counts),
+// XDG_STATE_HOME=/dev/null/state (so no window place is kept),
 // DISPLAY and the extra entries. Standard input is /dev/null on pipes, the
 // terminal otherwise. On a terminal stdout and stderr arrive together in
 // Output().

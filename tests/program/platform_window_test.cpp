@@ -5,6 +5,7 @@
 
 #include <png.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -20,16 +21,21 @@ class WindowTest : public harness::XTest {};
 
 using probe::PatternAt;
 
-// The window's size as xdotool reports it, "WxH".
-std::string Geometry(harness::Process& probe, const std::string& window) {
+// The word after the label in what xdotool reports of the window's geometry.
+std::string GeometryWord(harness::Process& probe, const std::string& window, const std::string& label) {
   std::string text;
   probe.Xdotool({"getwindowgeometry", window}, &text);
-  size_t at = text.find("Geometry: ");
+  size_t at = text.find(label);
   if (at == std::string::npos) return text;
-  std::stringstream rest(text.substr(at + 10));
-  std::string size;
-  rest >> size;
-  return size;
+  std::stringstream rest(text.substr(at + label.size()));
+  std::string word;
+  rest >> word;
+  return word;
+}
+
+// The window's size as xdotool reports it, "WxH".
+std::string Geometry(harness::Process& probe, const std::string& window) {
+  return GeometryWord(probe, window, "Geometry: ");
 }
 
 TEST_F(WindowTest, PrintScreenWritesTheSurfaceWithTheDefaultPalette) {
@@ -240,6 +246,115 @@ TEST_F(WindowTest, TheWindowHasTheDesktopEntrysClassAndIcon) {
     if (icon[2 + i] != installed[i] && wrong++ < 5)
       ADD_FAILURE() << "icon pixel " << i << " is " << std::hex << icon[2 + i] << ", installed " << installed[i];
   EXPECT_EQ(wrong, 0);
+}
+
+// The window's place and size as xdotool reports them, "X,Y WxH".
+std::string PlaceAndSize(harness::Process& game, const std::string& window) {
+  return GeometryWord(game, window, "Position: ") + " " + Geometry(game, window);
+}
+
+// Starts the game with the arguments, its window place kept in state;
+// gives its window's place and size, and ends it with Alt+F4 after doing
+// what then asks.
+template <typename Then>
+std::string OpenAndClose(const std::string& display, const std::string& state,
+                         const std::vector<std::string>& arguments, Then then) {
+  harness::Folder dir;
+  harness::CopyGameData(dir);
+  harness::Process game;
+  EXPECT_TRUE(game.Start({GLIMBOS_BINARY, dir.Path(), display, false, {"XDG_STATE_HOME=" + state}, arguments}));
+  std::string window = game.FindWindow();
+  if (window.empty()) return "no window";
+  std::string seen = PlaceAndSize(game, window);
+  then(game, window);
+  game.Key(window, "alt+F4");
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(game.Errors(), "");
+  return seen;
+}
+
+// Waits until xdotool sees the window at the place and size.
+void WaitForPlace(harness::Process& game, const std::string& window, const std::string& wanted) {
+  std::string seen;
+  for (int i = 0; i < 100 && (seen = PlaceAndSize(game, window)) != wanted; ++i) harness::Sleep(0.05);
+  EXPECT_EQ(seen, wanted);
+}
+
+// The window opens where it was closed: its place and size as a window,
+// full screen or not, kept in $XDG_STATE_HOME/glimbos/window; --window and
+// --full-screen still choose the shape.
+TEST_F(WindowTest, TheWindowOpensWhereItWasClosed) {
+  harness::Folder state;
+  const std::string folder = state.File("state");
+  auto nothing = [](harness::Process&, const std::string&) {};
+  EXPECT_EQ(OpenAndClose(Display(), folder, {"--window"},
+                         [](harness::Process& game, const std::string& window) {
+                           game.Xdotool({"windowmove", window, "100", "50"});
+                           game.Xdotool({"windowsize", window, "640", "480"});
+                           WaitForPlace(game, window, "100,50 640x480");
+                         }),
+            "160,152 960x720")
+      << "the first start: 960 x 720 in the middle";
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/glimbos/window"));
+  EXPECT_EQ(OpenAndClose(Display(), folder, {}, [](harness::Process& game, const std::string& window) {
+              game.Key(window, "alt+Return");
+              WaitForPlace(game, window, "0,0 1280x1024");
+            }),
+            "100,50 640x480")
+      << "closed as a window, it opens as one, without --window";
+  EXPECT_EQ(OpenAndClose(Display(), folder, {}, nothing), "0,0 1280x1024") << "closed full screen";
+  EXPECT_EQ(OpenAndClose(Display(), folder, {"-w"},
+                         [](harness::Process& game, const std::string& window) {
+                           game.Key(window, "alt+Return");
+                           WaitForPlace(game, window, "0,0 1280x1024");
+                           game.Key(window, "alt+Return");
+                           WaitForPlace(game, window, "100,50 640x480");
+                         }),
+            "100,50 640x480")
+      << "and as a window it is where it was as one";
+  EXPECT_EQ(OpenAndClose(Display(), folder, {"--full-screen"}, nothing), "0,0 1280x1024");
+}
+
+// A missing or bad file: 960 x 720 in the middle of the first display,
+// and nothing said about it.
+TEST_F(WindowTest, ABadWindowFileGivesTheFirstPlace) {
+  struct Case {
+    const char* what;
+    std::string content;  // "fifo" and "folder" make those instead
+    const char* seen;
+  };
+  const std::vector<Case> cases = {
+      {"none", "", "160,152 960x720"},
+      {"empty", "\n", "160,152 960x720"},
+      {"not this file", "GLIMBOS\n", "160,152 960x720"},
+      {"a line short", "display 0\nplace 10 20\nsize 640 480\n", "160,152 960x720"},
+      {"a line more", "display 0\nplace 10 20\nsize 640 480\nfull-screen 0\nmore\n", "160,152 960x720"},
+      {"no such display", "display 7\nplace 10 20\nsize 640 480\nfull-screen 0\n", "160,152 960x720"},
+      {"no size", "display 0\nplace 10 20\nsize 0 480\nfull-screen 0\n", "160,152 960x720"},
+      {"full screen neither", "display 0\nplace 10 20\nsize 640 480\nfull-screen 2\n", "160,152 960x720"},
+      {"a FIFO", "fifo", "160,152 960x720"},
+      {"a folder", "folder", "160,152 960x720"},
+      {"off the display: centred on it", "display 0\nplace 5000 -900\nsize 640 480\nfull-screen 0\n",
+       "320,272 640x480"},
+      {"larger than the display: cut to it", "display 0\nplace 0 0\nsize 3000 480\nfull-screen 0\n",
+       "0,0 1280x480"},
+      {"a good one", "display 0\nplace 10 20\nsize 640 480\nfull-screen 0\n", "10,20 640x480"},
+  };
+  for (const Case& c : cases) {
+    harness::Folder state;
+    std::filesystem::create_directories(state.File("glimbos"));
+    const std::string file = state.File("glimbos/window");
+    if (c.content == "fifo") {
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    } else if (c.content == "folder") {
+      std::filesystem::create_directories(file);
+    } else if (!c.content.empty()) {
+      state.Write("glimbos/window", c.content);
+    }
+    EXPECT_EQ(OpenAndClose(Display(), state.Path(), {"--window"}, [](harness::Process&, const std::string&) {}),
+              c.seen)
+        << c.what;
+  }
 }
 
 TEST(NoDisplayTest, TheModeStaysText) {

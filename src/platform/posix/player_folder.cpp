@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "platform/halt.h"
-#include "platform/posix/player_pictures.h"
+#include "platform/posix/player_folders.h"
 
 namespace {
 
@@ -111,6 +111,20 @@ bool MakePicturesFolder(Path& folder) {
   }
   // Pictures are for showing: the folder is made as open as the umask lets it be.
   return wanted >= 0 && wanted < static_cast<int>(sizeof folder) && MakeFolders(folder, 0777);
+}
+
+bool StateFolder(Path& folder, bool make) {
+  const char* state = AbsoluteFolder("XDG_STATE_HOME");
+  const char* home = HomeFolder();
+  int wanted;
+  if (state != nullptr) {
+    wanted = std::snprintf(folder, sizeof folder, "%s/glimbos", state);
+  } else if (home != nullptr) {
+    wanted = std::snprintf(folder, sizeof folder, "%s/.local/state/glimbos", home);
+  } else {
+    return false;
+  }
+  return wanted >= 0 && wanted < static_cast<int>(sizeof folder) && (!make || MakeFolders(folder));
 }
 
 void EnterPlayerFolder(const char* program) {

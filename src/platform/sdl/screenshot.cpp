@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/display.h"
-#include "platform/posix/player_pictures.h"
+#include "platform/posix/player_folders.h"
 #include "platform/vga_palette.h"
 
 namespace {

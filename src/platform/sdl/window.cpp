@@ -13,6 +13,7 @@
 #include "platform/sdl/speaker_device.h"
 #include "platform/sdl/views.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/window_memory.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ struct View {
   bool needsRedraw = true;
   bool firstFrameShown = false;
   int64_t frameTime = 1'000'000'000 / 60;
+  WindowPlace place;  // its display, and its place and size as a window
 };
 View view;
 
@@ -112,11 +114,10 @@ bool StartVideo() {
 // renderer may replace the window with one of another visual, and only
 // the one that stays should ever show.
 bool TryWindow(Attempt attempt) {
-  SDL_Rect place = StartFullScreen
-                       ? DesktopBounds()
-                       : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth, WindowHeight};
+  const WindowPlace& at = view.place;
+  SDL_Rect place = at.fullScreen ? DesktopBounds(at.display) : SDL_Rect{at.x, at.y, at.width, at.height};
   view.window = SDL_CreateWindow("GLIMBOS", place.x, place.y, place.w, place.h,
-                                 (StartFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_RESIZABLE |
+                                 (at.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_RESIZABLE |
                                      SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!view.window) return false;
   view.path = attempt == Attempt::Software ? Path::Software : Path::Accelerated;
@@ -137,6 +138,7 @@ bool OpenWindow() {
   // The software path writes into the window's own pixels, never into a
   // texture that a GL renderer would show.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  view.place = OpeningPlace(WindowWidth, WindowHeight);
   Attempt order[3];
   int attempts = AttemptOrder(order);
   bool opened = false;
@@ -145,7 +147,7 @@ bool OpenWindow() {
     CloseWindow();
     return false;
   }
-  view.fullScreen = StartFullScreen;
+  view.fullScreen = view.place.fullScreen;
   view.needsRedraw = true;
   view.firstFrameShown = false;
   ForgetAttention();
@@ -157,7 +159,24 @@ bool OpenWindow() {
   return true;
 }
 
+namespace {
+
+// Where the window stands as a window, for going back to it and for the
+// next start.
+void NoteWindowedPlace() {
+  SDL_GetWindowPosition(view.window, &view.place.x, &view.place.y);
+  SDL_GetWindowSize(view.window, &view.place.width, &view.place.height);
+}
+
+}  // namespace
+
 void CloseWindow() {
+  if (view.window) {
+    if (!view.fullScreen) NoteWindowedPlace();
+    view.place.display = SDL_GetWindowDisplayIndex(view.window);
+    view.place.fullScreen = view.fullScreen;
+    if (view.place.display >= 0) KeepWindowPlace(view.place);
+  }
   StopSoftwareView();
   StopAcceleratedView();
   if (view.window) SDL_DestroyWindow(view.window);
@@ -190,6 +209,7 @@ bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
 
 void ToggleFullScreen() {
   if (!view.window) return;
+  if (!view.fullScreen) NoteWindowedPlace();
   view.fullScreen = !view.fullScreen;
   if (view.fullScreen) {
     SDL_Rect desktop = DesktopBounds(SDL_GetWindowDisplayIndex(view.window));
@@ -198,8 +218,8 @@ void ToggleFullScreen() {
     SDL_SetWindowFullscreen(view.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
     SDL_SetWindowFullscreen(view.window, 0);
-    SDL_SetWindowSize(view.window, WindowWidth, WindowHeight);
-    SDL_SetWindowPosition(view.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_SetWindowSize(view.window, view.place.width, view.place.height);
+    SDL_SetWindowPosition(view.window, view.place.x, view.place.y);
   }
   MeasureFrameTime();
   view.needsRedraw = true;

@@ -2,8 +2,10 @@
 // The window that shows the surface: the VGA default palette, 4:3 like
 // the monitor it was drawn for, letterboxed, crisp at any size. Drawn in
 // software unless a graphics card draws GL (GLIMBOS_RENDERER=software or
-// =accelerated chooses). Opens full-screen on the desktop, or in a window
-// when StartFullScreen is false; Alt+Enter toggles between the two.
+// =accelerated chooses). Opens where it was last closed (window_memory.h),
+// full-screen on the desktop or in a window as the command line, or else
+// the last closing, or else StartFullScreen says; Alt+Enter toggles
+// between the two.
 
 // The front shows the surface in it through the picture's device calls
 // (platform/devices.h); the first frame shown opens the speaker's device.

@@ -1,5 +1,6 @@
 #pragma once
-// The player's pictures folder, for what the game shows them.
+// The player's folders beside the one with the game's files: their
+// pictures, and the state the game keeps for them.
 #include <limits.h>
 
 // True once the game has made the player's own folder its current one.
@@ -10,3 +11,8 @@ bool InPlayerFolder();
 // user-dirs.dirs in $XDG_CONFIG_HOME (~/.config), else ~/Pictures. False
 // when there is none or it cannot be made.
 bool MakePicturesFolder(char (&folder)[PATH_MAX]);
+
+// Puts $XDG_STATE_HOME/glimbos (~/.local/state/glimbos) in folder, made
+// private to the player when missing if make is true. False when there is
+// no home or it cannot be made.
+bool StateFolder(char (&folder)[PATH_MAX], bool make);

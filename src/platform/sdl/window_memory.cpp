@@ -1,0 +1,113 @@
+#include "platform/sdl/window_memory.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/display.h"
+#include "platform/player_settings.h"
+#include "platform/posix/files_names.h"
+#include "platform/posix/files_temporaries.h"
+#include "platform/posix/player_folders.h"
+#include "platform/posix/regular_file.h"
+
+namespace {
+
+constexpr char FileName[] = "window";
+// Far more than the four lines take; a longer file is not this one's.
+constexpr int MostBytes = 200;
+constexpr int LargestSide = 16384;
+
+bool WriteAll(int handle, const char* text, size_t length) {
+  while (length > 0) {
+    ssize_t written = write(handle, text, length);
+    if (written <= 0) return false;
+    text += written;
+    length -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RecallWindowPlace(WindowPlace& place) {
+  char folder[PATH_MAX], path[PATH_MAX + 16];
+  if (!StateFolder(folder, false) || std::snprintf(path, sizeof path, "%s/%s", folder, FileName) >= int(sizeof path))
+    return false;
+  struct stat info;
+  int handle = OpenRegular(AT_FDCWD, path, O_RDONLY, info);
+  if (handle < 0) return false;
+  char text[MostBytes + 1];
+  ssize_t length = read(handle, text, sizeof text);
+  close(handle);
+  if (length <= 0 || length > MostBytes) return false;
+  text[length] = '\0';
+  WindowPlace read;
+  int fullScreen = -1, used = 0;
+  if (std::sscanf(text, "display %d\nplace %d %d\nsize %d %d\nfull-screen %d\n%n", &read.display, &read.x, &read.y,
+                  &read.width, &read.height, &fullScreen, &used) != 6 ||
+      used != length || (fullScreen != 0 && fullScreen != 1))
+    return false;
+  read.fullScreen = fullScreen == 1;
+  place = read;
+  return true;
+}
+
+void KeepWindowPlace(const WindowPlace& place) {
+  char path[PATH_MAX];
+  if (!StateFolder(path, true)) return;
+  int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  // The game's own writer's temporaries: unguessable, locked while
+  // written, and what a killed writer left is swept away first.
+  Location at;
+  at.folder = folder;
+  CopyName(at.name, FileName);
+  at.exists = fstatat(folder, FileName, &at.info, AT_SYMLINK_NOFOLLOW) == 0;
+  RemoveLeftovers(at);
+  EntryName temporary;
+  int handle = CreateTemporary(folder, FileName, 0600, temporary);
+  if (handle >= 0) {
+    char text[MostBytes];
+    int length = std::snprintf(text, sizeof text, "display %d\nplace %d %d\nsize %d %d\nfull-screen %d\n", place.display,
+                               place.x, place.y, place.width, place.height, place.fullScreen ? 1 : 0);
+    bool written = length > 0 && length < MostBytes && WriteAll(handle, text, static_cast<size_t>(length)) &&
+                   fsync(handle) == 0;
+    // Renamed over the old file only when whole, so a file is always
+    // either the old one or the new; still locked, so no sweep takes it.
+    if (!written || renameat(folder, temporary, folder, FileName) != 0) unlinkat(folder, temporary, 0);
+    close(handle);
+  }
+  close(folder);
+}
+
+WindowPlace OpeningPlace(int defaultWidth, int defaultHeight) {
+  WindowPlace place;
+  place.x = place.y = SDL_WINDOWPOS_CENTERED;
+  place.width = defaultWidth;
+  place.height = defaultHeight;
+  place.fullScreen = StartFullScreen;
+  WindowPlace kept;
+  SDL_Rect bounds;
+  if (!RecallWindowPlace(kept) || kept.display < 0 || kept.display >= SDL_GetNumVideoDisplays() ||
+      kept.width < 1 || kept.height < 1 || kept.width > LargestSide || kept.height > LargestSide ||
+      SDL_GetDisplayBounds(kept.display, &bounds) != 0)
+    return place;
+  place.display = kept.display;
+  place.width = SDL_min(kept.width, bounds.w);
+  place.height = SDL_min(kept.height, bounds.h);
+  const SDL_Point corner{kept.x, kept.y};
+  if (SDL_PointInRect(&corner, &bounds)) {
+    place.x = kept.x;
+    place.y = kept.y;
+  } else {
+    place.x = place.y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(kept.display));
+  }
+  if (!FullScreenChosen) place.fullScreen = kept.fullScreen;
+  return place;
+}
