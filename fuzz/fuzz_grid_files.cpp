@@ -2,7 +2,8 @@
 // any level map laid on all fourteen levels of a file of the right size: the loaders take exactly the bytes of the layout or
 // stop with 100 when the file is too short, and every map that loads can
 // be drawn and have its worms laid out, stepped and given items without
-// a read or write outside the board.
+// a read or write outside the board (every map the input changed, and
+// one of those it left as built).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -37,6 +38,12 @@ constexpr size_t LevelsNeeded = 12687;   // and at 12,686
 CHECK_ONLY uint8_t LevelByte(const std::string& file, int level, int cell) {
   const int c = cell % BoardColumns, r = cell / BoardColumns;
   return static_cast<uint8_t>(file[static_cast<size_t>(LevelFileColumn(level, c) + GridStride * LevelFileRow(level, r))]);
+}
+
+CHECK_ONLY bool MapChanged(const std::string& file, const std::string& built, int level) {
+  for (int cell = 0; cell < BoardCells; ++cell)
+    if (LevelByte(file, level, cell) != LevelByte(built, level, cell)) return true;
+  return false;
 }
 
 CHECK_ONLY void ExpectSprites(const std::string& file) {
@@ -158,8 +165,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (maps.halted != !playable || (maps.halted && maps.exitCode != 1))
       Fail("the level file ended with " + std::to_string(maps.exitCode));
     if (playable) {
+      // The built file's maps are the same in every input: of the levels the
+      // input left as built one is played, the one it picks, and every
+      // level whose map it changed.
+      const std::string built = BuiltDataFile("LEVELS.DAT");
+      const int pick = input.ConsumeIntegralInRange<int>(1, LevelCount);
       Outcome play = RunToEnd([&] {
-        for (int level = 1; level <= LevelCount; ++level) PlayAround(level, input);
+        for (int level = 1; level <= LevelCount; ++level)
+          if (level == pick || MapChanged(levels, built, level)) PlayAround(level, input);
       });
       if (play.halted || play.outOfKeys) Fail("laying out a loaded level stopped the program");
     }
