@@ -235,6 +235,28 @@ test('a name entered is kept in the exact bytes the desktop writes, over a reloa
   await page.browserContext().close();
 });
 
+test('two tabs of the game each keep their entry, as two games in one folder do', async () => {
+  // Two places below 0: each tab's game, given up at once, enters one.
+  const table = DefaultTable.slice(0, 8).concat(['LOUIS   -0000001', 'TRACY   -0000002']);
+  const first = await openGame({'top 10.dat': Lines(table)});
+  const second = await first.browserContext().newPage();
+  await second.goto(origin);
+  await untilKeyWait(second, 0);
+
+  await first.bringToFront();
+  await playAndGiveUp(first);
+  await press(first, 'KeyA');
+  await press(first, 'Enter');
+  // The second tab's game started before that entry and reads it now.
+  await second.bringToFront();
+  await playAndGiveUp(second);
+  await press(second, 'KeyB');
+  await press(second, 'Enter');
+  assert.strictEqual(await stored(second, 'top 10.dat'),
+                     Lines(DefaultTable.slice(0, 8).concat(['a       00000000', 'b       00000000'])));
+  await first.browserContext().close();
+});
+
 test('a garbage stored table is read as the desktop reads such a file', async () => {
   // Lines end at CR (a lone LF is a character), byte 26 ends the content,
   // each row is its first 16 characters filled with spaces, and the score

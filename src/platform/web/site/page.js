@@ -95,6 +95,20 @@
     });
   };
 
+  // Another tab of the game kept a file: this one's game reads it from
+  // now on, as two games in one folder read each other's writes.
+  window.addEventListener('storage', function (event) {
+    var FS = Module.FS;
+    if (!event.key || event.key.indexOf(StorageKey) !== 0 || !FS || g.state !== 'running') return;
+    var name = event.key.slice(StorageKey.length);
+    if (KeptFiles.indexOf(name) < 0) return;
+    var bytes = event.newValue === null ? null : bytesOf(event.newValue);
+    if (!bytes) return;
+    var entry = FS.readdir(Folder).filter(function (entry) { return entry.toLowerCase() === name; })[0] || name;
+    FS.writeFile(Folder + '/' + entry, bytes);
+    kept[name] = event.newValue;
+  });
+
   // --- the picture ---
   function fit() {
     // 4:3 like the monitor it was drawn for, in whole device pixels.
