@@ -190,6 +190,25 @@ test('the game sleeps while its page is hidden and goes on when it shows', async
   await page.browserContext().close();
 });
 
+test('Alt+Enter and the button switch full screen, and the game gets no key', async () => {
+  const page = await openGame();
+  const altEnter = async () => {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+  };
+  await altEnter();
+  await page.waitForFunction(() => document.fullscreenElement === document.getElementById('game'));
+  await altEnter();
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.click('#full-screen');
+  await page.waitForFunction(() => document.fullscreenElement === document.getElementById('game'));
+  // No click: the title took no key; the picture is the title still.
+  assert.deepStrictEqual(await page.evaluate(() => window.glimbos.tones), []);
+  assert.strictEqual(await differenceFrom(page, 'title.png'), '');
+  await page.browserContext().close();
+});
+
 test('the clicks sound at 200 Hz for 10 ms', async () => {
   const page = await openGame();
   // The speed screen: F3 and Enter are both confirmed with a click.
