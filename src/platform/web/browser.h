@@ -14,9 +14,10 @@ void WebSleepUntil(double deadlineMs);
 // Milliseconds since midnight, the player's local time.
 double WebWallClock();
 
-// The canvas shows the 320 x 200 RGBA picture at rgba; open shows or
-// hides the canvas (video mode 13h or the text console).
-void WebShowPicture(const uint8_t* rgba);
+// The canvas shows the 320 x 200 RGBA picture at rgba, of which only the
+// rows from top on changed; open shows or hides the canvas (video mode 13h
+// or the text console).
+void WebShowPicture(const uint8_t* rgba, int top, int rows);
 void WebPictureMode(int open);
 
 // The tone generator: a square wave of that frequency, 0 for silence,

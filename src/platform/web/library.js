@@ -19,8 +19,8 @@ mergeInto(LibraryManager.library, {
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
   },
 
-  WebShowPicture: function (rgba) {
-    window.glimbos.showPicture(HEAPU8.subarray(rgba, rgba + 320 * 200 * 4));
+  WebShowPicture: function (rgba, top, rows) {
+    window.glimbos.showPicture(HEAPU8.subarray(rgba + top * 320 * 4, rgba + (top + rows) * 320 * 4), top, rows);
   },
 
   WebPictureMode: function (open) {

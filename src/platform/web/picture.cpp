@@ -54,11 +54,18 @@ bool PictureAway() { return WebPageHidden() != 0; }
 
 bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
   if (!picture.open) return false;
-  for (int i = 0; i < ScreenBytes; ++i)
-    if (previous == nullptr || screen[i] != previous[i]) Paint(i, screen[i]);
+  // Only the rows that changed go to the canvas.
+  int top = ScreenHeight, bottom = -1;
+  for (int y = 0; y < ScreenHeight; ++y) {
+    const int row = y * ScreenWidth;
+    if (previous != nullptr && std::memcmp(screen + row, previous + row, ScreenWidth) == 0) continue;
+    for (int x = 0; x < ScreenWidth; ++x) Paint(row + x, screen[row + x]);
+    if (top > y) top = y;
+    bottom = y;
+  }
   picture.stale = false;
   std::memcpy(picture.shown, screen, sizeof picture.shown);
-  WebShowPicture(picture.rgba);
+  if (bottom >= top) WebShowPicture(picture.rgba, top, bottom - top + 1);
   return true;
 }
 

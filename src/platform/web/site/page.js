@@ -26,6 +26,7 @@
   var canvas = document.getElementById('screen');
   var picture = canvas.getContext('2d', {alpha: false});
   var image = picture.createImageData(320, 200);
+  var rowBytes = 320 * 4;
   var game = document.getElementById('game');
   var consoleText = document.getElementById('console');
 
@@ -123,9 +124,10 @@
   document.addEventListener('fullscreenchange', fit);
   fit();
 
-  g.showPicture = function (rgba) {
-    image.data.set(rgba);
-    picture.putImageData(image, 0, 0);
+  // rgba: the rows from top on that changed.
+  g.showPicture = function (rgba, top, rows) {
+    image.data.set(rgba, top * rowBytes);
+    picture.putImageData(image, 0, 0, 0, top, 320, rows);
     ++g.frames;
     if (g.firstFrame === null) g.firstFrame = performance.now();
   };
