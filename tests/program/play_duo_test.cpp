@@ -37,14 +37,21 @@ TEST_F(PlayDuo, BothKeySetsAtOnceThenBothNamesInTheTable) {
   Expect(window, play::AttemptStarts(1, one, &two), "a taken character refused, then both worms on level 1");
 
   // Worm one turns down with the arrow and worm two up with w, in the same
-  // moment; a little later the pause holds them both.
+  // moment; once both are seen on their new ways, the pause holds them.
   game_.Key(window, std::vector<std::string>{"space", "Down", "w"});
-  harness::Sleep(0.6);
-  game_.Key(window, "p");
-  harness::Sleep(0.3);
-  const Picture paused = Shot(window);
-  ASSERT_FALSE(paused.empty());
   int column = 0, row = 0;
+  const double until = harness::Now() + 10;
+  for (Picture moving = Shot(window); harness::Now() < until; moving = Shot(window))
+    if (play::FindSprite(moving, "tracydird", column, row) && play::FindSprite(moving, "louisdiru", column, row)) break;
+  game_.Key(window, "p");
+  // Held once two screenshots some steps apart are alike.
+  Picture paused = Shot(window);
+  for (Picture later; harness::Now() < until; paused = later) {
+    harness::Sleep(0.4);
+    later = Shot(window);
+    if (later == paused) break;
+  }
+  ASSERT_FALSE(paused.empty());
   ASSERT_TRUE(play::FindSprite(paused, "tracydird", column, row)) << "worm one heads down";
   EXPECT_GT(row, 6);
   EXPECT_GE(column, 5);
