@@ -69,10 +69,28 @@ void Handle(const SDL_Event& event) {
   }
 }
 
-void HandleWaiting() {
+// True when there was an event.
+bool HandleWaiting() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
+  bool any = false;
+  while (SDL_PollEvent(&event)) {
+    Handle(event);
+    any = true;
+  }
   FlushPendingKey();
+  return any;
+}
+
+// While a joystick is plugged in, SDL's event wait looks at it every
+// millisecond; looking 100 times a second is plenty for a pad at a menu
+// (in play every step looks) and keeps the wait nearly as cheap as
+// without one. Like SDL's wait, to the millisecond: the front keeps the
+// time exact.
+constexpr int PadLookMs = 10;
+
+void WaitLookingAtPads(int milliseconds) {
+  for (int left = milliseconds; !HandleWaiting() && left > 0; left -= PadLookMs)
+    SDL_Delay(static_cast<Uint32>(left < PadLookMs ? left : PadLookMs));
 }
 
 }  // namespace
@@ -93,6 +111,8 @@ int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
     }
   } else if (milliseconds <= 0) {
     HandleWaiting();
+  } else if (JoysticksPlugged()) {
+    WaitLookingAtPads(milliseconds);
   } else {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, milliseconds)) {

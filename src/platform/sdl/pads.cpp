@@ -146,6 +146,8 @@ void StartPads() {
   AddPlayerMappings();
 }
 
+bool JoysticksPlugged() { return started && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 && SDL_NumJoysticks() > 0; }
+
 void PadEvent(const SDL_Event& event) {
   int seat;
   Pad* pad;

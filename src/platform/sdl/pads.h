@@ -12,5 +12,7 @@
 #include <SDL.h>
 
 void StartPads();
+// True once pads are started and a joystick of any kind is plugged in.
+bool JoysticksPlugged();
 // Acts on an event if it is a pad's.
 void PadEvent(const SDL_Event& event);
