@@ -1,7 +1,9 @@
 // CPU use of the real platform, measured from outside: a child process
-// opens the window and then (1) blocks in ReadKey, (2) runs a game-like
-// loop of Delay(131), a few pixels and KeyPressed. The parent reads the
-// child's run time from /proc over 10 s of each. Needs DISPLAY (Xvfb).
+// opens the window and then (1) blocks in ReadKey, (2) does the same with
+// one of SDL's virtual game pads plugged in, (3) runs a game-like loop of
+// Delay(131), a few pixels and KeyPressed. The parent reads the child's
+// run time from /proc over 10 s of each. Needs DISPLAY (Xvfb).
+#include <SDL.h>
 #include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -45,7 +47,25 @@ double RunTime(pid_t pid) {
   return total;
 }
 
-[[noreturn]] void Child(int ready, bool playing) {
+enum class Load { Blocked, BlockedWithPad, Playing };
+
+// A pad as SDL's game-controller layer sees one, once the window's first
+// frame has started the pads.
+void PlugVirtualPad() {
+  SDL_VirtualJoystickDesc pad;
+  SDL_zero(pad);
+  pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+  pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  pad.name = "Virtual pad";
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0 || SDL_JoystickAttachVirtualEx(&pad) < 0) {
+    std::fprintf(stderr, "no virtual pad: %s\n", SDL_GetError());
+    Halt(1);
+  }
+}
+
+[[noreturn]] void Child(int ready, Load load) {
   SetVideoMode(GraphicsMode);
   if (CurrentVideoMode() != GraphicsMode) {
     std::fprintf(stderr, "no window: set DISPLAY\n");
@@ -53,9 +73,10 @@ double RunTime(pid_t pid) {
   }
   for (int i = 0; i < ScreenBytes; ++i) Screen[i] = static_cast<uint8_t>(i % 251);
   Delay(1);
+  if (load == Load::BlockedWithPad) PlugVirtualPad();
   ssize_t written = write(ready, "r", 1);
   (void)written;
-  if (!playing) {
+  if (load != Load::Playing) {
     ReadKey();
     Halt(0);
   }
@@ -66,13 +87,13 @@ double RunTime(pid_t pid) {
   }
 }
 
-double Measure(bool playing, double seconds) {
+double Measure(Load load, double seconds) {
   int pipes[2];
   if (pipe(pipes) != 0) return -1;
   pid_t pid = fork();
   if (pid == 0) {
     close(pipes[0]);
-    Child(pipes[1], playing);
+    Child(pipes[1], load);
   }
   close(pipes[1]);
   char byte;
@@ -89,8 +110,11 @@ double Measure(bool playing, double seconds) {
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
-  std::printf("%-28s %6.3f %% of one core over %.1f s (exit %d)\n", playing ? "game loop, Delay(131)" : "blocked in ReadKey",
-              100.0 * (after - before) / elapsed, elapsed, support::ExitCodeOfStatus(status));
+  const char* what = load == Load::Playing          ? "game loop, Delay(131)"
+                     : load == Load::BlockedWithPad ? "blocked in ReadKey, a pad"
+                                                    : "blocked in ReadKey";
+  std::printf("%-28s %6.3f %% of one core over %.1f s (exit %d)\n", what, 100.0 * (after - before) / elapsed, elapsed,
+              support::ExitCodeOfStatus(status));
   std::fflush(stdout);
   return after - before;
 }
@@ -99,7 +123,8 @@ double Measure(bool playing, double seconds) {
 
 int main(int argc, char** argv) {
   double seconds = argc > 1 ? std::atof(argv[1]) : 10;
-  Measure(false, seconds);
-  Measure(true, seconds);
+  Measure(Load::Blocked, seconds);
+  Measure(Load::BlockedWithPad, seconds);
+  Measure(Load::Playing, seconds);
   return 0;
 }
