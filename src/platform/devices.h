@@ -1,15 +1,19 @@
 #pragma once
 // The devices under the front. The front (src/platform/front) is the one
-// place every key, tick and frame passes: it owns the key reads and their
-// pacing, the delay, the time of day and when a frame is shown, and it
-// ends the program. Under it one back-end is linked into each program
-// (the real one in sdl/ and posix/, the scripted one of the tests, ...),
-// and supplies the calls below. Calls run one way: the game calls the
-// front, the front calls these; a back-end calls nothing above it, and
-// gives the keys it receives to the key buffer (platform/key_buffer.h).
+// place every key, tick and frame passes: the key reads and their pacing,
+// the delay, the time of day, when a frame is shown, the video mode and
+// the speaker, and acting on a request to end the program. One back-end
+// is linked under it into each program (the real one: sdl/ with posix/;
+// the scripted one of the tests) and supplies every call below: plain
+// functions, chosen when linking.
 //
-// Adding a back-end: define every call here, post keys with PostKey,
-// PostCharacter or PostExtended, and link it with the front's sources.
+// Calls run one way: the game calls the front, the front calls these. A
+// back-end calls nothing above it: it posts the keys it receives into the
+// key buffer (platform/key_buffer.h) and reports a request to end (the
+// window closed, a signal) for the front to act on. It gives back what it
+// opened (the tone, the picture) when the program exits, however it ends:
+// the real one through std::atexit, so Halt (posix/halt.cpp), which the
+// files call too, needs nothing above posix.
 #include <cstdint>
 
 // What a device reports when nothing asks the program to end.
@@ -46,7 +50,14 @@ int64_t WallClockMilliseconds();
 void NoteDelay(int32_t milliseconds);
 
 // --- the picture ---
-// True while the picture of the graphics mode is open.
+// Asked for at every request for the graphics mode: opens its picture;
+// true also when it is open already, false when it cannot be had (no
+// display). The real back-end clears the surface first, as the BIOS does
+// when the mode is set; the scripted one leaves it as the test drew it.
+bool OpenPicture();
+// Closes it; nothing when none is open.
+void ClosePicture();
+// True while it is open.
 bool PictureOpen();
 // True when the picture must be painted whole (newly opened, uncovered,
 // resized), not only where the surface changed.
@@ -62,7 +73,11 @@ bool ShowSurface(const uint8_t* screen, const uint8_t* previous);
 // PC stand still.
 bool PictureAway();
 
-// --- the speaker ---
+// --- the tone ---
+// Sounds the PC timer's square wave nearest the frequency (its clock
+// divided by a whole 16-bit divisor) until changed or stopped; 0 stops it.
+void StartTone(uint16_t frequency);
+void StopTone();
 // True silences the tone that sounds, false lets it sound on as it was;
 // while it is held the game asks for no tone.
 void HoldSpeaker(bool held);

@@ -1,14 +1,12 @@
 #include "scripted.h"
 
+#include <cstdint>
 #include <deque>
 
 #include "platform/console.h"
 #include "platform/devices.h"
-#include "platform/front/waits.h"
 #include "platform/halt.h"
 #include "platform/key_buffer.h"
-#include "platform/replay/tape.h"
-#include "platform/speaker.h"
 
 namespace scripted {
 
@@ -33,7 +31,7 @@ struct State {
   int foreground = 7, background = 0;
   bool blink = false;
   bool graphicsAvailable = true;
-  uint8_t mode = TextMode;
+  bool pictureOpen = false;
   int modeChanges = 0;
 };
 
@@ -70,8 +68,6 @@ void PostDueKey() {
 void Reset() {
   S() = State();
   ResetKeyBuffer();
-  ResetKeyPacing();
-  ResetFrames();
   for (auto& pixel : Screen) pixel = 0;
 }
 
@@ -119,18 +115,6 @@ using scripted::ScriptedKey;
 
 // --- the platform services, scripted ---
 
-void SetVideoMode(uint8_t mode) {
-  auto& s = S();
-  s.modeChanges++;
-  if (mode == GraphicsMode) {
-    if (s.graphicsAvailable) s.mode = GraphicsMode;
-  } else if (mode == TextMode) {
-    if (s.mode == GraphicsMode) ConsoleClear();
-    s.mode = TextMode;
-  }
-}
-uint8_t CurrentVideoMode() { return S().mode; }
-bool StartFullScreen = true;
 
 void ConsoleClear() { S().clears++; }
 void ConsoleWrite(const ShortString& text) {
@@ -210,22 +194,33 @@ void NoteDelay(int32_t milliseconds) {
   S().emptyPolls = 0;
 }
 
-// No window: the surface is only looked at.
-bool PictureOpen() { return false; }
+// Every mode asked for is counted: 0x13 asks to open the picture, 0x03 to
+// close it. No window shows the picture: the tests look at the surface
+// itself, so no frame ever falls due.
+bool OpenPicture() {
+  auto& s = S();
+  s.modeChanges++;
+  if (s.graphicsAvailable) s.pictureOpen = true;
+  return s.pictureOpen;
+}
+void ClosePicture() {
+  S().modeChanges++;
+  S().pictureOpen = false;
+}
+bool PictureOpen() { return S().pictureOpen; }
+bool StartFullScreen = true;
 bool PictureStale() { return false; }
-int64_t FrameIntervalNanoseconds() { return 0; }
-bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
+int64_t FrameIntervalNanoseconds() { return INT64_MAX / 4; }
+bool ShowSurface(const uint8_t*, const uint8_t*) { return true; }
 bool PictureAway() { return false; }
 void HoldSpeaker(bool) {}
 
-void SpeakerTone(uint16_t frequency) {
-  if (!TapeTone(frequency)) return;
+void StartTone(uint16_t frequency) {
   auto& s = S();
   s.tones.push_back({s.nowMs, frequency});
   s.sounding = true;
 }
-void SpeakerOff() {
-  if (!TapeTone(0)) return;
+void StopTone() {
   auto& s = S();
   s.tones.push_back({s.nowMs, 0});
   s.sounding = false;

@@ -19,6 +19,7 @@
 #include "gfx/grid_files.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
+#include "platform/front/front.h"
 #include "scripted.h"
 #include "shell/program.h"
 #include "shell/startup.h"
@@ -27,6 +28,10 @@ namespace fuzzing {
 
 inline void FreshGame() {
   scripted::Reset();
+  // the front
+  ResetKeyPacing();
+  ResetFrames();
+  ResetVideoMode();
   // gfx, levels
   ForgetGridFiles();
   ResetFont();

@@ -1,9 +1,7 @@
 #include <cstring>
 
-#include "platform/display.h"
-#include "platform/front/waits.h"
-
-uint8_t Screen[ScreenBytes];
+#include "platform/surface.h"
+#include "platform/front/front.h"
 
 namespace {
 
@@ -16,13 +14,14 @@ Frames frames;
 
 bool FrameWaiting() { return PictureStale() || std::memcmp(frames.shown, Screen, sizeof frames.shown) != 0; }
 
-// Milliseconds until a frame that waits may be shown (0: now); -1 when
-// none waits.
-int FrameDueInMilliseconds() {
-  if (!PictureOpen() || !FrameWaiting()) return -1;
-  if (!frames.pictureSeen) return 0;
-  int64_t left = frames.lastShown + FrameIntervalNanoseconds() - MonotonicNanoseconds();
-  return left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
+// Milliseconds until a frame that waits may be shown (0: now), when that
+// is sooner than the given time; -1 otherwise, or when none waits.
+int FrameDueWithin(int milliseconds) {
+  if (!PictureOpen()) return -1;
+  int64_t left = frames.pictureSeen ? frames.lastShown + FrameIntervalNanoseconds() - MonotonicNanoseconds() : 0;
+  int due = left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
+  // The clock first: it is cheaper than comparing the whole surface.
+  return due < milliseconds && FrameWaiting() ? due : -1;
 }
 
 }  // namespace
@@ -48,8 +47,8 @@ void ShowDueFrame() {
 
 void AwaitDevices(int milliseconds, WaitReason reason) {
   // A frame held back to keep to the display's pace is shown when due.
-  int due = FrameDueInMilliseconds();
-  if (due >= 0 && due < milliseconds) milliseconds = due;
+  int due = FrameDueWithin(milliseconds);
+  if (due >= 0) milliseconds = due;
   HaltIfAsked(WaitForDeviceEvents(milliseconds, reason));
   SleepWhileAway();
   // Painting after an uncovering or a resize should not wait for the game.

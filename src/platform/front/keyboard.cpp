@@ -1,6 +1,6 @@
 #include "platform/keyboard.h"
 
-#include "platform/front/waits.h"
+#include "platform/front/front.h"
 #include "platform/key_buffer.h"
 #include "platform/pc_clock.h"
 #include "platform/replay/tape.h"

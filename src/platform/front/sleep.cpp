@@ -1,4 +1,4 @@
-#include "platform/front/waits.h"
+#include "platform/front/front.h"
 #include "platform/player_settings.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/files.h"
-#include "platform/front/waits.h"
+#include "platform/front/front.h"
 
 // Another program's turn at the text files is waited for as a delay is:
 // the window keeps answering, a frame that falls due is shown and a

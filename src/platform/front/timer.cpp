@@ -1,6 +1,6 @@
 #include "platform/timer.h"
 
-#include "platform/front/waits.h"
+#include "platform/front/front.h"
 #include "platform/pc_clock.h"
 #include "platform/replay/tape.h"
 

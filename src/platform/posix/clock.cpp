@@ -49,6 +49,3 @@ int64_t WallClockMilliseconds() {
   localtime_r(&now.tv_sec, &local);
   return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
-
-// The real clock needs no note of the game's delays.
-void NoteDelay(int32_t) {}

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/files.h"
-#include "platform/posix/devices.h"
+#include "platform/posix/program_end.h"
 #include "platform/posix/terminal.h"
 
 void Halt(int exitCode) {
@@ -16,8 +16,8 @@ void Halt(int exitCode) {
     _exit(exitCode);
   }
   halting = true;
-  exitCode = FinishProgram(exitCode);
-  ReleaseDevices();
+  exitCode = FinishBeforeExit(exitCode);
+  // The devices a back-end opened are given back at exit.
   DiscardUnfinishedWrites();
   RestoreTerminal();
   std::fflush(stderr);

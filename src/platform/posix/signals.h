@@ -1,6 +1,7 @@
 #pragma once
 // SIGINT, SIGTERM and SIGHUP end the program cleanly: the handler only
-// notes the signal, and every platform call that can block looks at it.
+// notes the signal; the front acts on it after every wait (the real
+// back-end reports it as a request to end), the console before it writes.
 // A second signal while the first is still pending ends the program from
 // the handler at once (unfinished files discarded, terminal colours reset).
 

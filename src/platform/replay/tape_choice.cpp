@@ -11,6 +11,7 @@
 #include "base/version.h"
 #include "platform/files.h"
 #include "platform/halt.h"
+#include "platform/posix/program_end.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
 #include "platform/replay/tape_state.h"
@@ -121,6 +122,7 @@ bool TapeTone(uint16_t frequency) {
 
 void StartTape() {
   started = true;
+  FinishOnHalt(FinishTape);
   if (TapeMode == Tape::Record) StartRecording();
   if (TapeMode == Tape::Replay || TapeMode == Tape::Check) StartReplay();
 }

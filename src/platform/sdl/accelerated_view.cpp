@@ -2,10 +2,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/display.h"
 #include "platform/player_settings.h"
 #include "platform/sdl/picture_fit.h"
 #include "platform/sdl/views.h"
+#include "platform/surface.h"
 #include "platform/vga_palette.h"
 
 namespace {

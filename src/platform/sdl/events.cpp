@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/display.h"
+#include "platform/surface.h"
 #include "platform/posix/clock.h"
 #include "platform/posix/input_keys.h"
 #include "platform/posix/signals.h"
@@ -94,6 +94,9 @@ void WaitLookingAtPads(int milliseconds) {
 }
 
 }  // namespace
+
+// The real clock needs no note of the game's delays.
+void NoteDelay(int32_t) {}
 
 int ExitRequested() {
   if (windowExit != NoExit) return windowExit;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/display.h"
+#include "platform/surface.h"
 #include "platform/key_buffer.h"
 #include "platform/posix/regular_file.h"
 #include "platform/sdl/pad_rules.h"

@@ -5,7 +5,7 @@
 // whole pixels, every block the same whole number of screen pixels across
 // and down, their 5 : 6 shape (4:3 for the picture) as near as whole
 // numbers come, as large as fits, centred.
-#include "platform/display.h"
+#include "platform/surface.h"
 
 struct PictureFit {
   int x = 0, y = 0, width = 0, height = 0;  // the picture in the window

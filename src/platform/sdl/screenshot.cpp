@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/display.h"
 #include "platform/posix/player_folders.h"
+#include "platform/surface.h"
 #include "platform/vga_palette.h"
 
 namespace {

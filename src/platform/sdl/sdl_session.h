@@ -9,5 +9,5 @@ bool StartSdl(uint32_t subsystems);
 void StopSdl(uint32_t subsystems);
 
 // Stops the tone, closes the audio device and the window, and quits SDL.
-// Safe at any time, also when SDL was never started.
+// Safe at any time, also when SDL was never started; runs at exit.
 void CloseSdl();

@@ -1,11 +1,8 @@
-#include "platform/speaker.h"
-
 #include <SDL.h>
 
+#include "platform/devices.h"
 #include "platform/player_settings.h"
 #include "platform/posix/clock.h"
-#include "platform/posix/signals.h"
-#include "platform/replay/tape.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/speaker_device.h"
 
@@ -164,13 +161,11 @@ void Queue(double frequency) {
 
 void OpenSpeaker() { OpenDevice(); }
 
-void SpeakerTone(uint16_t frequency) {
-  PollSignals();
+void StartTone(uint16_t frequency) {
   if (frequency == 0) {
-    SpeakerOff();
+    StopTone();
     return;
   }
-  if (!TapeTone(frequency)) return;
   if (!OpenDevice()) return;
   // The PC timer divides its clock by a whole 16-bit divisor.
   int divisor = TimerClock / frequency;
@@ -181,9 +176,7 @@ void SpeakerTone(uint16_t frequency) {
   if (!held) Queue(asked);
 }
 
-void SpeakerOff() {
-  PollSignals();
-  if (!TapeTone(0)) return;
+void StopTone() {
   asked = 0;
   if (device != 0 && !held) Queue(0);
 }

@@ -6,7 +6,6 @@
 
 #include <cstring>
 
-#include "platform/display.h"
 #include "platform/sdl/attention.h"
 #include "platform/sdl/pads.h"
 #include "platform/sdl/sdl_session.h"
@@ -14,6 +13,9 @@
 #include "platform/sdl/views.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_memory.h"
+#include "platform/surface.h"
+
+bool StartFullScreen = true;
 
 namespace {
 
@@ -131,7 +133,10 @@ bool TryWindow(Attempt attempt) {
 
 }  // namespace
 
-bool OpenWindow() {
+bool OpenPicture() {
+  // Setting the mode clears the picture, as the BIOS does; the cleared
+  // picture shows with the next frame.
+  std::memset(Screen, 0, sizeof Screen);
   if (view.window) return true;
   if (!StartVideo()) return false;
   view.videoStarted = true;
@@ -144,7 +149,7 @@ bool OpenWindow() {
   bool opened = false;
   for (int i = 0; i < attempts && !opened; ++i) opened = TryWindow(order[i]);
   if (!opened) {
-    CloseWindow();
+    ClosePicture();
     return false;
   }
   view.fullScreen = view.place.fullScreen;
@@ -170,7 +175,7 @@ void NoteWindowedPlace() {
 
 }  // namespace
 
-void CloseWindow() {
+void ClosePicture() {
   if (view.window) {
     if (!view.fullScreen) NoteWindowedPlace();
     view.place.display = SDL_GetWindowDisplayIndex(view.window);

@@ -11,9 +11,8 @@
 // (platform/devices.h); the first frame shown opens the speaker's device.
 #include "platform/devices.h"
 
-// False when no window can be opened (no display, no SDL video).
-bool OpenWindow();
-void CloseWindow();
+// OpenPicture and ClosePicture open and close it: false when no window
+// can be opened (no display, no SDL video).
 
 void ToggleFullScreen();
 // After an expose, a resize, lost render targets or Alt+Enter: paint it all again.

@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/display.h"
 #include "platform/player_settings.h"
 #include "platform/posix/files_names.h"
 #include "platform/posix/files_temporaries.h"
 #include "platform/posix/player_folders.h"
 #include "platform/posix/regular_file.h"
+#include "platform/surface.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <emscripten.h>
 
+#include "platform/devices.h"
 #include "platform/files.h"
-#include "platform/speaker.h"
 #include "platform/web/browser.h"
 
 void Halt(int exitCode) {
   static bool halting = false;
   if (!halting) {
     halting = true;
-    SpeakerOff();
+    StopTone();
     DiscardUnfinishedWrites();
     WebKeepFiles();
     WebHalted(exitCode);

@@ -1,11 +1,14 @@
-#include "platform/web/picture.h"
+// The canvas that shows the surface in video mode 13h; the page shows it
+// beside its console, and full screen is the player's to ask for (a
+// button, Alt+Enter), as browsers want it.
+#include <cstring>
 
 #include <emscripten.h>
 
 #include <cstring>
 
 #include "platform/devices.h"
-#include "platform/display.h"
+#include "platform/surface.h"
 #include "platform/vga_palette.h"
 #include "platform/web/browser.h"
 
@@ -31,13 +34,20 @@ void Paint(int pixel, uint8_t index) {
 
 }  // namespace
 
-void OpenPicture() {
+bool StartFullScreen = false;
+
+bool OpenPicture() {
+  // Setting the mode clears the picture, as the BIOS does.
+  std::memset(Screen, 0, sizeof Screen);
+  if (picture.open) return true;
   picture.open = true;
   picture.stale = true;
   WebPictureMode(1);
+  return true;
 }
 
 void ClosePicture() {
+  if (!picture.open) return;
   picture.open = false;
   WebPictureMode(0);
 }

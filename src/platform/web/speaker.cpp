@@ -1,6 +1,5 @@
-#include "platform/speaker.h"
-
 #include "platform/devices.h"
+
 #include "platform/web/browser.h"
 
 // A sound's changes are timed by the delays the game asks for while it
@@ -20,9 +19,9 @@ Sound sound;
 
 }  // namespace
 
-void SpeakerTone(uint16_t frequency) {
+void StartTone(uint16_t frequency) {
   if (frequency == 0) {
-    SpeakerOff();
+    StopTone();
     return;
   }
   if (!sound.sounding) sound = {true, 0};
@@ -32,7 +31,7 @@ void SpeakerTone(uint16_t frequency) {
   WebTone(static_cast<double>(TimerClock) / divisor, sound.ms);
 }
 
-void SpeakerOff() {
+void StopTone() {
   if (!sound.sounding) return;
   WebTone(0, sound.ms);
   sound.sounding = false;

@@ -8,6 +8,7 @@
 
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
+#include "platform/display.h"
 #include "scripted.h"
 #include "support/exit_code.h"
 #include "support/folder.h"

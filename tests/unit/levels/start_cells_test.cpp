@@ -7,6 +7,7 @@
 
 #include "gfx/pixels.h"
 #include "levels/level_store.h"
+#include "platform/display.h"
 #include "scripted.h"
 #include "support/level_fixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// How the front waits on the devices: the pieces its key reads and its
-// delay share.
+// The front's own pieces: how it waits on the devices, which its key
+// reads, its delay and its frames share, and the resets of its state.
 #include "platform/devices.h"
 #include "platform/halt.h"
 
@@ -33,6 +33,7 @@ void ShowDueFrame();
 // key test starts a fresh round of pacing.
 void GameBlocked();
 
-// Back to the state at program start; for the tests' fresh machine.
+// Back to the state at program start, for a fresh machine in the tests.
 void ResetFrames();
 void ResetKeyPacing();
+void ResetVideoMode();

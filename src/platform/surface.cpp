@@ -1,0 +1,3 @@
+#include "platform/surface.h"
+
+uint8_t Screen[ScreenBytes];
