@@ -3,7 +3,7 @@
 // shows only whole ticks, so two readings within one tick are equal.
 #include <cstdint>
 
-#include "platform/timer.h"
+#include "platform/time_of_day.h"
 
 constexpr int64_t PcClockTickNumerator = 1193182;
 constexpr int64_t PcClockTickDenominator = 65536LL * 1000;

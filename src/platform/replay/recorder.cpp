@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "base/version.h"
-#include "platform/display.h"
+#include "platform/surface.h"
 #include "platform/files.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/timer.h"
+#include "platform/time_of_day.h"
 
 constexpr int RecordingFormat = 1;
 // Larger texts are refused before they are read.

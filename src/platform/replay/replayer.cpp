@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/display.h"
+#include "platform/surface.h"
 #include "platform/halt.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"

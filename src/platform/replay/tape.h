@@ -13,7 +13,7 @@
 // and one line naming the call.
 #include <cstdint>
 
-#include "platform/timer.h"
+#include "platform/time_of_day.h"
 
 enum class Tape : uint8_t {
   Off,     // a game as usual
