@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/surface.h"
 #include "platform/key_buffer.h"
 #include "platform/posix/regular_file.h"
 #include "platform/sdl/pad_rules.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/surface.h"
 
 namespace {
 
