@@ -19,6 +19,9 @@ constexpr float FullVolume = 0.15f;  // at --volume 100
 constexpr float RampStep = 1.0f / 48;  // 1 ms to full volume and back to silence
 constexpr int64_t Second = 1'000'000'000;
 constexpr int TimerClock = 1193182;
+// After this much silence the callback sleeps until the next change, so
+// the audio thread costs nothing on a silent screen.
+constexpr int64_t SleepAfterSamples = SampleRate / 4;
 
 struct Change {
   int64_t at;        // monotonic ns
@@ -28,9 +31,11 @@ struct Change {
 constexpr int QueueSize = 64;
 
 struct Voice {
-  // Shared with the callback under the device lock.
+  // Shared with the callback under voiceLock.
   Change queue[QueueSize];
   int first = 0, count = 0;
+  bool closing = false;  // the device is about to close: no more sleep
+  bool held = false;     // held silent: the stream runs on, silent
   // The callback's own.
   bool anchored = false;
   int64_t anchorTime = 0;    // the stamp that maps to anchorSample
@@ -41,10 +46,15 @@ struct Voice {
   double phase = 0;          // 0 to 1, continuous across pitch changes
   float gain = 0;
   float volume = FullVolume;  // the player's share of it, set as the device opens
+  int64_t silentSamples = 0;  // rendered since the voice last sounded
 };
 
 Voice voice;
 SDL_AudioDeviceID device = 0;
+// The callback sleeps on wake holding SDL's device lock, so the voice has
+// a lock of its own rather than that one.
+SDL_mutex* voiceLock = nullptr;
+SDL_cond* wake = nullptr;
 bool triedToOpen = false;
 // What the game last asked for (0 for silence), and whether the speaker is
 // held silent meanwhile.
@@ -95,6 +105,15 @@ float NextSample() {
 void Render(void*, Uint8* stream, int bytes) {
   float* out = reinterpret_cast<float*>(stream);
   const int samples = bytes / static_cast<int>(sizeof(float));
+  SDL_LockMutex(voiceLock);
+  // Long silent: wait for the next change, then map afresh from when it
+  // wakes, as a stream that was silent all along would.
+  if (voice.count == 0 && voice.frequency == 0 && voice.gain == 0 && voice.silentSamples >= SleepAfterSamples &&
+      !voice.held) {
+    while (voice.count == 0 && !voice.closing && !voice.held) SDL_CondWait(wake, voiceLock);
+    voice.silentSamples = 0;
+    voice.anchored = false;
+  }
   const int64_t now = MonotonicNanoseconds();
   // While silent the mapping follows the device afresh; during a sound
   // it stays put, so the sound's timing comes from the stamps alone.
@@ -117,8 +136,10 @@ void Render(void*, Uint8* stream, int bytes) {
       --voice.count;
     }
     out[i] = NextSample();
+    voice.silentSamples = voice.gain > 0 || voice.frequency > 0 ? 0 : voice.silentSamples + 1;
   }
   voice.rendered += samples;
+  SDL_UnlockMutex(voiceLock);
 }
 
 bool OpenDevice() {
@@ -126,7 +147,10 @@ bool OpenDevice() {
   if (triedToOpen) return false;
   triedToOpen = true;
   voice.volume = FullVolume * static_cast<float>(SpeakerVolume) / 100;
+  voice.held = held;
   if (!StartSdl(SDL_INIT_AUDIO)) return false;
+  if (voiceLock == nullptr) voiceLock = SDL_CreateMutex();
+  if (wake == nullptr) wake = SDL_CreateCond();
   SDL_AudioSpec wanted = {};
   wanted.freq = SampleRate;
   wanted.format = AUDIO_F32SYS;
@@ -146,7 +170,7 @@ bool OpenDevice() {
 
 void Queue(double frequency) {
   const int64_t now = MonotonicNanoseconds();
-  SDL_LockAudioDevice(device);
+  SDL_LockMutex(voiceLock);
   if (voice.count == QueueSize) {
     // Nothing plays this many changes within the latency: keep the latest.
     voice.queue[(voice.first + voice.count - 1) % QueueSize] = {now, frequency};
@@ -154,7 +178,8 @@ void Queue(double frequency) {
     voice.queue[(voice.first + voice.count) % QueueSize] = {now, frequency};
     ++voice.count;
   }
-  SDL_UnlockAudioDevice(device);
+  SDL_CondSignal(wake);
+  SDL_UnlockMutex(voiceLock);
 }
 
 }  // namespace
@@ -184,11 +209,22 @@ void StopTone() {
 void HoldSpeaker(bool hold) {
   if (hold == held) return;
   held = hold;
+  if (device != 0) {
+    SDL_LockMutex(voiceLock);
+    voice.held = hold;
+    SDL_CondSignal(wake);
+    SDL_UnlockMutex(voiceLock);
+  }
   if (device != 0 && asked != 0) Queue(held ? 0 : asked);
 }
 
 void CloseSpeaker() {
   if (device != 0) {
+    // A sleeping callback must return before the device can close.
+    SDL_LockMutex(voiceLock);
+    voice.closing = true;
+    SDL_CondSignal(wake);
+    SDL_UnlockMutex(voiceLock);
     SDL_CloseAudioDevice(device);
     StopSdl(SDL_INIT_AUDIO);
   }
