@@ -112,7 +112,7 @@ class PlayPads : public harness::XTest {
     Expect(window, {pictures::TableScreen(support::DefaultTable())}, "table screen", true);
     ASSERT_TRUE(Send("press " + n + " a"));
     Expect(window, {pictures::TitleScreen()}, "back on the title menu");
-    ASSERT_TRUE(Send("press " + n + " b"));
+    ASSERT_TRUE(pads_.SendLast(game_, "press " + n + " b"));
     EXPECT_EQ(game_.Wait(), 0);
   }
 
@@ -167,7 +167,7 @@ TEST_F(PlayPads, OnePadStartsAndSteersAOnePlayerGameEitherPadSteersIt) {
   Expect(window, tables, "the name in the table", true);
   ASSERT_TRUE(Send("press 1 a"));
   Expect(window, {pictures::TitleScreen()}, "back on the title menu");
-  ASSERT_TRUE(Send("press 1 b"));
+  ASSERT_TRUE(pads_.SendLast(game_, "press 1 b"));
   EXPECT_EQ(game_.Wait(), 0);
 }
 
@@ -215,7 +215,7 @@ TEST_F(PlayPads, TwoPadsAloneFromTheTitleMenuToTheTable) {
   Expect(window, tables, "both empty names in the table", true);
   ASSERT_TRUE(Send("press 2 a"));
   Expect(window, {pictures::TitleScreen()}, "back on the title menu");
-  ASSERT_TRUE(Send("press 1 b"));
+  ASSERT_TRUE(pads_.SendLast(game_, "press 1 b"));
   EXPECT_EQ(game_.Wait(), 0);
 }
 
@@ -312,7 +312,7 @@ TEST_F(PlayPads, MappingsFromThePlayersFileAndTheEnvironment) {
     EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {table}, 10, true), {table}));
     ASSERT_TRUE(pads.Send(game, "press 1 b"));
     EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {pictures::TitleScreen()}), {pictures::TitleScreen()}));
-    ASSERT_TRUE(pads.Send(game, "press 1 b"));
+    ASSERT_TRUE(pads.SendLast(game, "press 1 b"));
     EXPECT_EQ(game.Wait(), 0);
   }
 }

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace pads {
 
 Pads::Pads(const harness::Folder& dir) : path_(dir.Path() + "/pads") {
+  // A game that ended early fails the test; it must not end the tests.
+  signal(SIGPIPE, SIG_IGN);
   EXPECT_EQ(mkfifo(path_.c_str(), 0600), 0) << path_;
 }
 
@@ -17,6 +20,12 @@ Pads::~Pads() {
 }
 
 bool Pads::Send(harness::Process& game, const std::string& batch) {
+  return Write(batch) && game.WaitForOutput("pads: done " + std::to_string(sent_) + "\n");
+}
+
+bool Pads::SendLast(harness::Process&, const std::string& batch) { return Write(batch); }
+
+bool Pads::Write(const std::string& batch) {
   // The game opens its end as it starts; never wait for it for ever.
   for (double until = harness::Now() + 10; fifo_ < 0; harness::Sleep(0.02)) {
     fifo_ = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -31,7 +40,8 @@ bool Pads::Send(harness::Process& game, const std::string& batch) {
     ADD_FAILURE() << "could not send " << batch;
     return false;
   }
-  return game.WaitForOutput("pads: done " + std::to_string(++sent_) + "\n");
+  ++sent_;
+  return true;
 }
 
 }  // namespace pads

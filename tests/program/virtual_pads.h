@@ -21,8 +21,13 @@ class Pads {
   // waits until the game has let go of what it pressed. False (and a test
   // failure) when the game does not take it.
   bool Send(harness::Process& game, const std::string& batch);
+  // Sends the batch that ends the game: nothing waits for the game to
+  // let go of it.
+  bool SendLast(harness::Process& game, const std::string& batch);
 
  private:
+  bool Write(const std::string& batch);
+
   std::string path_;
   int fifo_ = -1;
   int sent_ = 0;

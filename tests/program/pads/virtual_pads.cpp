@@ -141,6 +141,7 @@ bool Down(const Held& h) {
 
 void WaitUntilSeen(const std::vector<Held>& held, bool down) {
   for (int tries = 0; tries < 2000; ++tries) {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;  // the game is ending
     bool all = true;
     SDL_LockJoysticks();
     for (const Held& h : held) all = all && Down(h) == down;
@@ -176,6 +177,7 @@ void RunBatch(const std::string& line) {
   // Let go once a joystick update has taken the presses in (SDL reports a
   // button's state, so a press let go before that would never be seen).
   WaitUntilSeen(held, true);
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
   SDL_LockJoysticks();
   for (const Held& h : held) {
     if (h.axis) {
