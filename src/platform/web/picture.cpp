@@ -1,8 +1,6 @@
 // The canvas that shows the surface in video mode 13h; the page shows it
 // beside its console, and full screen is the player's to ask for (a
 // button, Alt+Enter), as browsers want it.
-#include <cstring>
-
 #include <emscripten.h>
 
 #include <cstring>
