@@ -10,14 +10,8 @@
 
 namespace {
 
+using play::LowTable;
 using play::Picture;
-
-// Every old entry below any score of 0 or more, so both players enter it.
-std::string LowTable() {
-  std::string table;
-  for (int place = 1; place <= 10; ++place) table += "LOW" + std::to_string(place) + (place < 10 ? "    " : "   ") + "-0000001\r\n";
-  return table;
-}
 
 using PlayDuo = play::PlayTest;
 

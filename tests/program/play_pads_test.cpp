@@ -19,15 +19,8 @@
 
 namespace {
 
+using play::LowTable;
 using play::Picture;
-
-// Every old entry below any score of 0 or more, so every player enters it.
-std::string LowTable() {
-  std::string table;
-  for (int place = 1; place <= 10; ++place)
-    table += "LOW" + std::to_string(place) + (place < 10 ? "    " : "   ") + "-0000001\r\n";
-  return table;
-}
 
 std::string Entry(const std::string& name, int32_t score) {
   std::string digits = std::to_string(score);
@@ -104,16 +97,35 @@ class PlayPads : public harness::XTest {
                     std::vector<Head*> heads) {
     return Send(turn) && Until(window, heads, false) && Send(pause) && PausedWith(window, heads);
   }
-  // A whole game ended with Esc and no score entered, back to the title and out.
-  void GiveUpToTheTitle(const std::string& window, int pad) {
+  // From the title menu with two pads: TRACY for player one, LOUIS for
+  // player two, and on past the get-ready picture.
+  bool TwoPlayersOnLevelOne(const std::string& window) {
+    Expect(window, {pictures::TitleScreen()}, "title menu");
+    if (!Send("plug 1") || !Send("plug 2") || !Send("press 1 y")) return false;
+    Expect(window, {play::SelectionScreen(true)}, "player one chooses");
+    if (!Send("press 1 x")) return false;
+    Expect(window, {play::SelectionScreen(true, 1)}, "player two chooses");
+    if (!Send("press 2 leftshoulder")) return false;
+    const play::Player louis = {3, 7, 0};
+    Expect(window, play::AttemptStarts(1, {1, 7, 0}, &louis), "TRACY and LOUIS on level 1");
+    return Send("press 2 start");
+  }
+  // The table screen, left with the pad's A for the title menu, left
+  // with its B: the game ends well.
+  void LeaveTheTableAndQuit(const std::string& window, const std::vector<Picture>& tables, const char* what, int pad) {
     const std::string n = std::to_string(pad);
-    ASSERT_TRUE(Send("press " + n + " back"));
-    ASSERT_TRUE(Send("press " + n + " b"));
-    Expect(window, {pictures::TableScreen(support::DefaultTable())}, "table screen", true);
+    Expect(window, tables, what, true);
     ASSERT_TRUE(Send("press " + n + " a"));
     Expect(window, {pictures::TitleScreen()}, "back on the title menu");
     ASSERT_TRUE(pads_.SendLast(game_, "press " + n + " b"));
     EXPECT_EQ(game_.Wait(), 0);
+  }
+  // A game given up on the pause with no score entered, then out.
+  void GiveUpAndQuit(const std::string& window, int pad) {
+    const std::string n = std::to_string(pad);
+    ASSERT_TRUE(Send("press " + n + " back"));
+    ASSERT_TRUE(Send("press " + n + " b"));
+    LeaveTheTableAndQuit(window, {pictures::TableScreen(support::DefaultTable())}, "table screen", pad);
   }
 
   harness::Folder dir_;
@@ -164,29 +176,13 @@ TEST_F(PlayPads, OnePadStartsAndSteersAOnePlayerGameEitherPadSteersIt) {
   std::vector<Picture> tables;
   for (int32_t score : scores)
     tables.push_back(pictures::TableScreen(Entry("Ann", score) + LowTable().substr(0, 18 * 9)));
-  Expect(window, tables, "the name in the table", true);
-  ASSERT_TRUE(Send("press 1 a"));
-  Expect(window, {pictures::TitleScreen()}, "back on the title menu");
-  ASSERT_TRUE(pads_.SendLast(game_, "press 1 b"));
-  EXPECT_EQ(game_.Wait(), 0);
+  LeaveTheTableAndQuit(window, tables, "the name in the table", 1);
 }
 
 TEST_F(PlayPads, TwoPadsAloneFromTheTitleMenuToTheTable) {
   const std::string window = Start(LowTable());
   ASSERT_FALSE(window.empty());
-  Expect(window, {pictures::TitleScreen()}, "title menu");
-  ASSERT_TRUE(Send("plug 1"));
-  ASSERT_TRUE(Send("plug 2"));
-
-  ASSERT_TRUE(Send("press 1 y"));
-  Expect(window, {play::SelectionScreen(true)}, "player one chooses");
-  ASSERT_TRUE(Send("press 1 x"));
-  Expect(window, {play::SelectionScreen(true, 1)}, "player two chooses");
-  ASSERT_TRUE(Send("press 2 leftshoulder"));
-  const play::Player louis = {3, 7, 0};
-  Expect(window, play::AttemptStarts(1, {1, 7, 0}, &louis), "TRACY and LOUIS on level 1");
-
-  ASSERT_TRUE(Send("press 2 start"));
+  ASSERT_TRUE(TwoPlayersOnLevelOne(window));
   ASSERT_TRUE(Send("press 2 back"));
   Head one{"tracydirr"}, two{"louisdirl"};
   ASSERT_TRUE(PausedWith(window, {&one, &two}));
@@ -212,26 +208,13 @@ TEST_F(PlayPads, TwoPadsAloneFromTheTitleMenuToTheTable) {
   std::vector<Picture> tables;
   for (int32_t first : scores)
     for (int32_t second : scores) tables.push_back(pictures::TableScreen(Entry("", first) + Entry("", second) + low));
-  Expect(window, tables, "both empty names in the table", true);
-  ASSERT_TRUE(Send("press 2 a"));
-  Expect(window, {pictures::TitleScreen()}, "back on the title menu");
-  ASSERT_TRUE(pads_.SendLast(game_, "press 1 b"));
-  EXPECT_EQ(game_.Wait(), 0);
+  LeaveTheTableAndQuit(window, tables, "both empty names in the table", 2);
 }
 
 TEST_F(PlayPads, APadUnpluggedAndPluggedAgainInPlaySteersItsOwnWorm) {
   const std::string window = Start("");
   ASSERT_FALSE(window.empty());
-  Expect(window, {pictures::TitleScreen()}, "title menu");
-  ASSERT_TRUE(Send("plug 1"));
-  ASSERT_TRUE(Send("plug 2"));
-  ASSERT_TRUE(Send("press 1 y"));
-  ASSERT_TRUE(Send("press 1 x"));
-  Expect(window, {play::SelectionScreen(true, 1)}, "player two chooses");
-  ASSERT_TRUE(Send("press 2 leftshoulder"));
-  const play::Player louis = {3, 7, 0};
-  Expect(window, play::AttemptStarts(1, {1, 7, 0}, &louis), "both worms on level 1");
-  ASSERT_TRUE(Send("press 2 start"));
+  ASSERT_TRUE(TwoPlayersOnLevelOne(window));
 
   // Out and in again while the worms run: back in the first seat, so its
   // move gives the arrow that turns worm one.
@@ -244,7 +227,7 @@ TEST_F(PlayPads, APadUnpluggedAndPluggedAgainInPlaySteersItsOwnWorm) {
   ASSERT_TRUE(TurnAndPause(window, "press 1 back; press 1 down; press 2 up", "press 2 back", {&oneDown, &twoUp}));
   EXPECT_EQ(oneDown.column, one.column);
   EXPECT_EQ(twoUp.column, two.column);
-  GiveUpToTheTitle(window, 1);
+  GiveUpAndQuit(window, 1);
 }
 
 // Where the mappings come from: a stick SDL has none for, mapped by the

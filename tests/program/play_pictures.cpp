@@ -30,6 +30,12 @@ void Lay(Worm& worm, const Player& player, uint8_t level, Seat seat) {
 
 }  // namespace
 
+std::string LowTable() {
+  std::string table;
+  for (int place = 1; place <= 10; ++place) table += "LOW" + std::to_string(place) + (place < 10 ? "    " : "   ") + "-0000001\r\n";
+  return table;
+}
+
 Picture SelectionScreen(bool twoPlayers, uint8_t firstChoice) {
   return pictures::Drawn([&] {
     scripted::PushKey(27);

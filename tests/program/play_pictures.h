@@ -18,6 +18,10 @@ using pictures::Picture;
 // first choice, as player two sees it.
 Picture SelectionScreen(bool twoPlayers, uint8_t firstChoice = 0);
 
+// A TOP 10.DAT whose every entry lies below any score of 0 or more, so
+// every player of a game enters it.
+std::string LowTable();
+
 struct Player {
   uint8_t character;
   uint8_t lives;
