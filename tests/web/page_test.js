@@ -295,6 +295,22 @@ test('a garbage stored table is read as the desktop reads such a file', async ()
   await page.browserContext().close();
 });
 
+test('a browser that keeps nothing: the game plays, and the player is told', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  await page.goto(origin);
+  await untilKeyWait(page, 0);
+  assert.strictEqual(await page.evaluate(() => window.glimbos.notKept), true);
+  assert.strictEqual(await page.evaluate(() => document.getElementById('not-kept').hidden), false);
+  // The table the game made at start-up is there for this visit.
+  await press(page, 'F4');
+  assert.strictEqual(await differenceFrom(page, 'table.png', [TopTenLetters]), '');
+  await context.close();
+});
+
 test('a stored table that is no bytes is a file not found', async () => {
   const page = await openGame({'top 10.dat': 'TRACY \u20ac 00200000\r\n'});
   assert.strictEqual((await state(page)).console[3], 'Looking for TOP 10.DAT... NOT found! Creating a new one.');

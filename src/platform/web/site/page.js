@@ -6,6 +6,7 @@
 //   waitingForKey  true while the game waits for a key (a read, or a loop
 //                of key tests); keyWaits counts those waits
 //   sleeping     true while the game sleeps because the page is hidden
+//   notKept      true once the browser refused to keep the game's files
 //   exitCode     once ended
 //   tones        [{hz, at, ms}]: every tone, when it was asked for (ms on
 //                the page's clock) and how long it sounds
@@ -35,6 +36,7 @@
     waitingForKey: false,
     keyWaits: 0,
     sleeping: false,
+    notKept: false,
     exitCode: null,
     tones: [],
     frames: 0,
@@ -79,9 +81,16 @@
       kept[name] = text;
     });
   }
+  // The player is told once when the browser keeps nothing: the table
+  // then lasts only as long as the page.
+  function notKept() {
+    if (g.notKept) return;
+    g.notKept = true;
+    document.getElementById('not-kept').hidden = false;
+  }
   g.keepFiles = function () {
     var store = storage();
-    if (!store) return;
+    if (!store) return notKept();
     var FS = Module.FS;
     FS.readdir(Folder).forEach(function (entry) {
       var name = entry.toLowerCase();
@@ -92,7 +101,9 @@
       try {
         store.setItem(StorageKey + name, text);
         kept[name] = text;
-      } catch (e) { /* full or refused: kept for this visit only */ }
+      } catch (e) {
+        notKept();  // full or refused
+      }
     });
   };
 
