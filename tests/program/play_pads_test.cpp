@@ -1,9 +1,10 @@
 // Games played with virtual pads in the game's test build: a one-player
-// game started and steered with one pad, two players on two pads from the
-// title menu to the table, a pad unplugged and plugged again in play, a
-// stick SDL cannot map, and where the mappings come from. Each turn is
-// pressed while the game is paused, together with the button that ends
-// the pause, so the step right after it shows whether the turn was taken.
+// game started and steered with one pad (d-pad and stick) and a second,
+// two players on two pads from the title menu to the table, a pad
+// unplugged and plugged again in play, a stick SDL cannot map, and where
+// the mappings come from. Each turn is pressed while the game is paused,
+// with the button that ends the pause, so the step right after it shows
+// whether the turn was taken.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -164,6 +165,15 @@ TEST_F(PlayPads, OnePadStartsAndSteersAOnePlayerGameEitherPadSteersIt) {
   ASSERT_TRUE(TurnAndPause(window, "press 2 back; press 2 right", "press 2 back", {&again}));
   EXPECT_EQ(again.row, down.row) << "turned in the step after the press";
   EXPECT_GT(again.column, down.column);
+
+  // The first pad's stick pushed down and held: one turn. (SDL reports
+  // the second pad first, so its Back ends the pause before the stick is
+  // read.)
+  Head downAgain{"bobbydird"};
+  ASSERT_TRUE(TurnAndPause(window, "press 2 back; stick 1 0 32767", "press 2 back", {&downAgain}));
+  EXPECT_EQ(downAgain.column, again.column) << "turned in the step after the stick crossed its dead zone";
+  EXPECT_GT(downAgain.row, again.row);
+  ASSERT_TRUE(Send("stick 1 0 0"));
 
   // Giving up; the name is typed on the keyboard and stored with the pad.
   ASSERT_TRUE(Send("press 2 back"));
