@@ -4,8 +4,8 @@
 // program in bench/bare showing the same pictures at the same rates. For
 // each: the time from starting the process to its first picture on the
 // screen (the median of several starts), the whole process's CPU (all
-// threads) on the table screen and in one-player play at speed 170, the
-// frames shown there (counted with the X DAMAGE extension), the CPU per
+// threads) on the title menu (the game's only), on the table screen and in
+// one-player play at speed 170, the frames shown on the last two (counted with the X DAMAGE extension), the CPU per
 // frame, the peak resident memory and the most threads seen. Then the
 // ratios against the bare program, and the goals.
 //
@@ -249,7 +249,7 @@ Cost Measure(XScreen& screen, pid_t pid, double seconds, int& threadsSeen) {
 struct Figures {
   std::string label;
   double firstFrameMs = -1;
-  Cost table, play;
+  Cost title, table, play;
   long peakKilobytes = -1;
   int threads = 0;
 };
@@ -286,6 +286,7 @@ Figures MeasureGame(XScreen& screen, const Program& game, const fs::path& folder
   pid_t pid = Launch(game, folder);
   SleepMs(1500);  // the title menu
   Focus();
+  figures.title = Measure(screen, pid, seconds, figures.threads);
   Keys("F4");
   SleepMs(1000);
   figures.table = Measure(screen, pid, seconds, figures.threads);
@@ -370,8 +371,14 @@ bool TakePictures(const Program& game, const fs::path& folder, std::vector<uint8
 }
 
 void PrintRow(const Figures& f) {
-  std::printf("%-26s %8.1f ms %7.2f %% %5.1f /s %6.2f ms %7.2f %% %5.1f /s %6.2f ms %8ld kB %4d\n", f.label.c_str(),
-              f.firstFrameMs, f.table.cpuPercent, f.table.framesPerSecond, f.table.PerFrameMs(), f.play.cpuPercent,
+  if (f.title.cpuPercent >= 0)
+    std::printf("%-26s %8.1f ms %7.2f %% %7.2f %% %5.1f /s %6.2f ms %7.2f %% %5.1f /s %6.2f ms %8ld kB %4d\n",
+                f.label.c_str(), f.firstFrameMs, f.title.cpuPercent, f.table.cpuPercent,
+                f.table.framesPerSecond, f.table.PerFrameMs(), f.play.cpuPercent, f.play.framesPerSecond,
+                f.play.PerFrameMs(), f.peakKilobytes, f.threads);
+  else
+    std::printf("%-26s %8.1f ms %9s %7.2f %% %5.1f /s %6.2f ms %7.2f %% %5.1f /s %6.2f ms %8ld kB %4d\n",
+                f.label.c_str(), f.firstFrameMs, "-", f.table.cpuPercent, f.table.framesPerSecond, f.table.PerFrameMs(), f.play.cpuPercent,
               f.play.framesPerSecond, f.play.PerFrameMs(), f.peakKilobytes, f.threads);
 }
 
@@ -401,7 +408,9 @@ int main(int argc, char** argv) {
     games.push_back({extra.substr(0, equals), fs::absolute(binary).string(), renderer, {}});
   }
   const std::string bare = (here / "bare_sdl_picture").string();
-  unsetenv("SDL_AUDIODRIVER");  // as a player has it
+  // A sound device, as a player has one; SDL's dummy driver renders like
+  // one on a machine without.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
 
   Xvfb xvfb;
   XScreen screen;
@@ -420,8 +429,8 @@ int main(int argc, char** argv) {
   const int row = TitleRow(title);
   std::printf("Xvfb %dx%d, %.0f s a measurement; first frame: the median of 7 starts (screen row %d lit)\n\n", ScreenW,
               ScreenH, seconds, row);
-  std::printf("%-26s %11s %9s %7s %9s %9s %7s %9s %11s %4s\n", "", "first frame", "table", "frames", "per frame",
-              "play 170", "frames", "per frame", "peak memory", "thr.");
+  std::printf("%-26s %11s %9s %9s %7s %9s %9s %7s %9s %11s %4s\n", "", "first frame", "title", "table", "frames",
+              "per frame", "play 170", "frames", "per frame", "peak memory", "thr.");
 
   std::vector<Figures> all;
   Figures bareFigures = MeasureBare(screen, bare, folder, seconds);
@@ -452,7 +461,10 @@ int main(int argc, char** argv) {
   }
   const Figures& soft = all[0];
   std::printf("\ngoals without a GPU (the software path):\n");
+  Goal("title menu, % of one core", soft.title.cpuPercent, 0.3, "%");
   Goal("table screen, % of one core", soft.table.cpuPercent, 5, "%");
+  Goal("table screen's CPU against the bare program's", soft.table.cpuPercent / bareFigures.table.cpuPercent, 0.1,
+       "x");
   Goal("play at speed 170, % of one core", soft.play.cpuPercent, 3, "%");
   Goal("peak memory", static_cast<double>(soft.peakKilobytes) / 1024, 35, "MB");
   Goal("threads", soft.threads, 4, "");
