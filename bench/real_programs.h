@@ -35,9 +35,12 @@ inline long StatusKilobytes(pid_t pid, const char* field) {
 
 // A new folder /tmp/glimbos-NAME-XXXXXX holding SPRITES.DAT and LEVELS.DAT
 // from the data folder and SPEED.DAT at speed 170; the caller removes it.
+// The games started after it keep their window's place in it too, so a
+// run opens at the default size whatever the player's last game left.
 inline std::filesystem::path GameFolder(const std::string& name, const std::filesystem::path& data) {
   std::string pattern = "/tmp/glimbos-" + name + "-XXXXXX";
   const std::filesystem::path folder = mkdtemp(pattern.data());
+  setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
   for (const char* file : {"SPRITES.DAT", "LEVELS.DAT"})
     support::WriteBytes(folder / file, support::ReadBytes(data / file));
   support::WriteBytes(folder / "SPEED.DAT", "170");
