@@ -1,10 +1,10 @@
-// Games played with virtual pads in the game's test build: a one-player
-// game started and steered with one pad (d-pad and stick) and a second,
-// two players on two pads from the title menu to the table, a pad
-// unplugged and plugged again in play, a stick SDL cannot map, and where
-// the mappings come from. Each turn is pressed while the game is paused,
-// with the button that ends the pause, so the step right after it shows
-// whether the turn was taken.
+// Games played with virtual pads in the game's test build: the speed
+// screen and the table, a one-player game started and steered with one
+// pad (d-pad and stick) and a second, two players on two pads from the
+// title menu to the table, a pad unplugged and plugged again in play, a
+// stick SDL cannot map, and where the mappings come from. Each turn is
+// pressed while the game is paused, with the button that ends the pause,
+// so the step right after it shows whether the turn was taken.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -238,6 +238,30 @@ TEST_F(PlayPads, APadUnpluggedAndPluggedAgainInPlaySteersItsOwnWorm) {
   EXPECT_EQ(oneDown.column, one.column);
   EXPECT_EQ(twoUp.column, two.column);
   GiveUpAndQuit(window, 1);
+}
+
+TEST_F(PlayPads, TheSpeedScreenAndTheTableWithAPad) {
+  const std::string window = Start("");
+  ASSERT_FALSE(window.empty());
+  Expect(window, {pictures::TitleScreen()}, "title menu");
+  ASSERT_TRUE(Send("plug 1"));
+  ASSERT_TRUE(Send("press 1 leftshoulder"));
+  Expect(window, {pictures::SpeedScreen(170)}, "the speed screen");
+  ASSERT_TRUE(Send("press 1 righttrigger"));
+  Expect(window, {pictures::SpeedScreen(171)}, "one faster");
+  ASSERT_TRUE(Send("press 1 righttrigger"));
+  Expect(window, {pictures::SpeedScreen(172)}, "two faster");
+  ASSERT_TRUE(Send("press 1 lefttrigger"));
+  Expect(window, {pictures::SpeedScreen(171)}, "one slower");
+  ASSERT_TRUE(Send("press 1 a"));
+  Expect(window, {pictures::TitleScreen()}, "back on the title menu");
+  EXPECT_EQ(dir_.Read("speed.dat"), "171");
+  ASSERT_TRUE(Send("press 1 rightshoulder"));
+  Expect(window, {pictures::TableScreen(support::DefaultTable())}, "the table", true);
+  ASSERT_TRUE(Send("press 1 b"));
+  Expect(window, {pictures::TitleScreen()}, "back on the title menu");
+  ASSERT_TRUE(pads_.SendLast(game_, "press 1 b"));
+  EXPECT_EQ(game_.Wait(), 0);
 }
 
 // Where the mappings come from: a stick SDL has none for, mapped by the

@@ -29,6 +29,9 @@
 namespace {
 
 constexpr int MostPads = 4;
+// SDL's game-controller layer reads a trigger's whole joystick axis as
+// 0 to 32767.
+constexpr Sint16 TriggerLetGo = -32768;
 
 struct VirtualPad {
   SDL_JoystickID id = -1;
@@ -91,6 +94,11 @@ void Plug(int n, bool odd) {
   // Opened here first, so SDL keeps the pads in the order they came.
   pads[n].joystick = SDL_JoystickOpen(index);
   pads[n].id = SDL_JoystickGetDeviceInstanceID(index);
+  // A joystick's axes rest in the middle, a trigger at the low end.
+  if (!odd) {
+    SDL_JoystickSetVirtualAxis(pads[n].joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, TriggerLetGo);
+    SDL_JoystickSetVirtualAxis(pads[n].joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerLetGo);
+  }
 }
 
 void Unplug(int n) {
@@ -136,7 +144,7 @@ void Apply(const std::string& command, std::vector<Held>& held, std::vector<SDL_
 }
 
 bool Down(const Held& h) {
-  return h.axis ? SDL_JoystickGetAxis(h.joystick, h.index) > 16384 : SDL_JoystickGetButton(h.joystick, h.index) != 0;
+  return h.axis ? SDL_JoystickGetAxis(h.joystick, h.index) > 0 : SDL_JoystickGetButton(h.joystick, h.index) != 0;
 }
 
 void WaitUntilSeen(const std::vector<Held>& held, bool down) {
@@ -181,7 +189,7 @@ void RunBatch(const std::string& line) {
   SDL_LockJoysticks();
   for (const Held& h : held) {
     if (h.axis) {
-      SDL_JoystickSetVirtualAxis(h.joystick, h.index, 0);
+      SDL_JoystickSetVirtualAxis(h.joystick, h.index, TriggerLetGo);
     } else {
       SDL_JoystickSetVirtualButton(h.joystick, h.index, 0);
     }
