@@ -267,7 +267,8 @@ TEST_F(PlayPads, TheSpeedScreenAndTheTableWithAPad) {
 // Where the mappings come from: a stick SDL has none for, mapped by the
 // player's file, by SDL_GAMECONTROLLERCONFIG, and by both (the variable
 // wins). Its first button is X (F1, one player) in the file and Y (F2,
-// two players) in the variable.
+// two players) in the variable. The mapping lines name it by the GUID the
+// game gave when it ignored it.
 TEST_F(PlayPads, MappingsFromThePlayersFileAndTheEnvironment) {
   std::string guid;
   {
@@ -282,8 +283,6 @@ TEST_F(PlayPads, MappingsFromThePlayersFileAndTheEnvironment) {
     ASSERT_NE(at, std::string::npos) << errors;
     guid = errors.substr(at + named.size(), 32);
     EXPECT_EQ(errors.substr(at + named.size() + 32), ") ignored: SDL has no mapping for it\n");
-    // Mapping lists write the GUID without the name's checksum.
-    guid.replace(4, 4, "0000");
     game_.Key(window, "Escape");
     EXPECT_EQ(game_.Wait(), 0);
   }

@@ -95,8 +95,12 @@ void AddPlayerMappings() {
 void Plugged(int deviceIndex) {
   if (!SDL_IsGameController(deviceIndex)) {
     const char* name = SDL_JoystickNameForIndex(deviceIndex);
+    // As a mapping line names it: without the name's checksum (bytes 2
+    // and 3), which SDL does not match.
+    SDL_JoystickGUID id = SDL_JoystickGetDeviceGUID(deviceIndex);
+    id.data[2] = id.data[3] = 0;
     char guid[33];
-    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
+    SDL_JoystickGetGUIDString(id, guid, sizeof guid);
     std::fprintf(stderr, "glimbos: game pad \"%s\" (%s) ignored: SDL has no mapping for it\n",
                  name != nullptr ? name : "", guid);
     return;
