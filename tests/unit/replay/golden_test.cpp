@@ -17,7 +17,8 @@
 
 namespace {
 
-const char* const Recordings[] = {"pause_speed_give_up", "duo_one_crashes_out", "solo_crashes"};
+const char* const Recordings[] = {"pause_speed_give_up", "duo_one_crashes_out", "solo_crashes",
+                                  "solo_bot_enters_table"};
 
 std::string Text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
