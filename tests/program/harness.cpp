@@ -462,6 +462,7 @@ void Process::Key(const std::string& window, const std::vector<std::string>& key
 
 void Process::Type(const std::string& window, const std::string& text) {
   if (window.empty()) return;
+  EXPECT_TRUE(keys_.Add(launch_.display, text)) << "no keys for the characters of \"" << text << "\"";
   Xdotool({"windowfocus", "--sync", window});
   EXPECT_TRUE(Xdotool({"type", "--delay", "20", text})) << "xdotool type failed";
 }
@@ -516,6 +517,72 @@ bool Process::CaptureWindow(const std::string& window, int& width, int& height, 
   XCloseDisplay(x);
   XSetErrorHandler(previous);
   return image != nullptr;
+}
+
+// --- ExtraKeys ---
+
+namespace {
+
+// The code points of a UTF-8 text (a stray byte counts as itself).
+std::vector<uint32_t> CodePoints(const std::string& text) {
+  std::vector<uint32_t> points;
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    uint32_t point = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
+    for (size_t i = 1; i < length && at + i < text.size(); ++i)
+      point = point << 6 | (static_cast<uint8_t>(text[at + i]) & 0x3Fu);
+    points.push_back(point);
+    at += length;
+  }
+  return points;
+}
+
+// X's keysym for a character: Latin-1 as itself, the rest in the Unicode range.
+KeySym CharacterKeysym(uint32_t point) { return point < 0x100 ? point : 0x01000000 | point; }
+
+}  // namespace
+
+bool ExtraKeys::Add(const std::string& display, const std::string& text) {
+  ::Display* x = XOpenDisplay(display.c_str());
+  if (x == nullptr) return false;
+  display_ = display;
+  int first = 0, last = 0, perKey = 0;
+  XDisplayKeycodes(x, &first, &last);
+  KeySym* map = XGetKeyboardMapping(x, static_cast<KeyCode>(first), last - first + 1, &perKey);
+  auto spare = [&](int code) {
+    for (int i = 0; i < perKey; ++i)
+      if (map[(code - first) * perKey + i] != NoSymbol) return false;
+    return std::find(keycodes_.begin(), keycodes_.end(), code) == keycodes_.end();
+  };
+  bool mapped = map != nullptr;
+  int code = last;
+  std::set<KeySym> done;  // Xlib's copy of the keymap is the one from before
+  for (uint32_t point : CodePoints(text)) {
+    KeySym keysym = CharacterKeysym(point);
+    if (point < 0x80 || !mapped || !done.insert(keysym).second || XKeysymToKeycode(x, keysym) != 0) continue;
+    while (code >= first && !spare(code)) --code;
+    if (code < first) {
+      mapped = false;
+      break;
+    }
+    XChangeKeyboardMapping(x, code, 1, &keysym, 1);
+    keycodes_.push_back(code);
+  }
+  if (map != nullptr) XFree(map);
+  XSync(x, False);
+  XCloseDisplay(x);
+  return mapped;
+}
+
+ExtraKeys::~ExtraKeys() {
+  if (keycodes_.empty()) return;
+  ::Display* x = XOpenDisplay(display_.c_str());
+  if (x == nullptr) return;
+  KeySym none = NoSymbol;
+  for (int code : keycodes_) XChangeKeyboardMapping(x, code, 1, &none, 1);
+  XSync(x, False);
+  XCloseDisplay(x);
 }
 
 namespace {

@@ -87,6 +87,27 @@ struct Png {
 // Loads a PNG; false when it is missing or not a PNG.
 bool LoadPng(const std::string& path, Png& png);
 
+// Keys for characters the display's keymap lacks, put on its spare
+// keycodes and taken off again when this is destroyed. xdotool types such
+// a character on a key it maps only for the moment of its own call, and a
+// busy program that looks the press up after that reads another
+// character; a key mapped here stays until the program has read it.
+class ExtraKeys {
+ public:
+  ExtraKeys() = default;
+  ~ExtraKeys();
+  ExtraKeys(const ExtraKeys&) = delete;
+  ExtraKeys& operator=(const ExtraKeys&) = delete;
+
+  // Maps every character of the UTF-8 text that has no key yet; false
+  // when the display cannot be opened or has no spare keycode left.
+  bool Add(const std::string& display, const std::string& text);
+
+ private:
+  std::string display_;
+  std::vector<int> keycodes_;  // the ones mapped here
+};
+
 struct Launch {
   std::string binary;
   std::string folder;        // the current directory of the program
@@ -134,6 +155,8 @@ class Process {
   // press each, sent as real key events to the focused window.
   void Key(const std::string& window, const std::vector<std::string>& keys);
   void Key(const std::string& window, const std::string& key) { Key(window, std::vector<std::string>{key}); }
+  // Types the UTF-8 text; its characters beyond the keymap are given
+  // keys first (ExtraKeys), kept until this Process is destroyed.
   void Type(const std::string& window, const std::string& text);
   // Presses PrintScreen and loads the next numbered GLIMBnnn.PNG that
   // appears in the folder (the program's own when ""). A failed Png
@@ -158,6 +181,7 @@ class Process {
   bool reaped_ = true;
   std::string output_, errors_;
   Launch launch_;
+  ExtraKeys keys_;  // restored after the destructor has reaped the program
 };
 
 // Runs a short helper command (argv) with the given environment added and
