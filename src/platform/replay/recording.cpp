@@ -9,9 +9,10 @@ namespace {
 
 constexpr uint64_t FnvPrime = 1099511628211ull;
 constexpr char Magic[] = "GLIMBOS RECORDING";
-// Far more calls than any game makes, and few enough digits that no sum
-// of them overflows.
-constexpr int64_t MostCalls = 1'000'000'000'000'000LL;
+// Far more calls or checkpoints than any game makes (a day on the table
+// screen makes a few hundred million), and few enough that a replay of a
+// made-up recording still ends within minutes and no sum overflows.
+constexpr int64_t MostCalls = 1'000'000'000LL;
 // Bytes of a file line that has no line end yet, per written line.
 constexpr size_t ChunkBytes = 64;
 

@@ -186,6 +186,8 @@ TEST(RecordingText, EditsThatBreakTheRulesAreRefusedWithTheirLine) {
       {"end 60 40 exit 0", "end 59 40 exit 0", "line 24: an output comes after the end"},
       {"end 60 40 exit 0", "end 60 40 exit 256", "line 24: expected \"end CALLS CHECKPOINTS exit CODE\""},
       {"end 60 40 exit 0", "end 60 40", "line 24: expected \"end CALLS CHECKPOINTS exit CODE\""},
+      {"end 60 40 exit 0", "end 1000000001 40 exit 0", "line 24: expected \"end CALLS CHECKPOINTS exit CODE\""},
+      {"x40", "x1000000001", "line 16: a clock reading's repeat is \"xN\", N from 2 up"},
       {"end 60 40 exit 0\n", "end 60 40 exit 0\nkey 61 0\n", "line 25: nothing may follow the end line"},
       {"end 60 40 exit 0\n", "end 60 40 exit 0\nend 60 40 exit 0\n", "line 25: nothing may follow the end line"},
   };
