@@ -4,8 +4,8 @@
 // the delay, the time of day, when a frame is shown, the video mode and
 // the speaker, and acting on a request to end the program. One back-end
 // is linked under it into each program (the real one: sdl/ with posix/;
-// the scripted one of the tests) and supplies every call below: plain
-// functions, chosen when linking.
+// the browser's: web/; the scripted one of the tests) and supplies every
+// call below: plain functions, chosen when linking.
 //
 // Calls run one way: the game calls the front, the front calls these. A
 // back-end calls nothing above it: it posts the keys it receives into the
@@ -13,7 +13,8 @@
 // window closed, a signal) for the front to act on. It gives back what it
 // opened (the tone, the picture) when the program exits, however it ends:
 // the real one through std::atexit, so Halt (posix/halt.cpp), which the
-// files call too, needs nothing above posix.
+// files call too, needs nothing above posix (what the game finishes
+// first is handed to it: posix/program_end.h).
 #include <cstdint>
 
 // What a device reports when nothing asks the program to end.
@@ -46,7 +47,8 @@ void SleepUntil(int64_t deadline);
 // Milliseconds since midnight, local time.
 int64_t WallClockMilliseconds();
 // The game asked for a delay of that many milliseconds (before the front
-// waits it out). Only the scripted back-end keeps a note of it.
+// waits it out): the scripted back-end logs it, the browser's times its
+// tones by it.
 void NoteDelay(int32_t milliseconds);
 
 // --- the picture ---
