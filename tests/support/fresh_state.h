@@ -32,6 +32,7 @@ inline void FreshGame() {
   ResetKeyPacing();
   ResetFrames();
   ResetVideoMode();
+  ResetSleep();
   // gfx, levels
   ForgetGridFiles();
   ResetFont();

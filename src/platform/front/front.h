@@ -37,3 +37,4 @@ void GameBlocked();
 void ResetFrames();
 void ResetKeyPacing();
 void ResetVideoMode();
+void ResetSleep();

@@ -26,3 +26,5 @@ void SleepWhileAway() {
 }
 
 int64_t SleptNanoseconds() { return slept; }
+
+void ResetSleep() { slept = 0; }
