@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "platform/devices.h"
+#include "platform/pc_timer.h"
 #include "platform/player_settings.h"
 #include "platform/posix/clock.h"
 #include "platform/sdl/sdl_session.h"
@@ -18,7 +19,6 @@ constexpr int64_t Latency = 12'000'000;  // ns; more than two buffers
 constexpr float FullVolume = 0.15f;  // at --volume 100
 constexpr float RampStep = 1.0f / 48;  // 1 ms to full volume and back to silence
 constexpr int64_t Second = 1'000'000'000;
-constexpr int TimerClock = 1193182;
 // After this much silence the callback sleeps until the next change, so
 // the audio thread costs nothing on a silent screen.
 constexpr int64_t SleepAfterSamples = SampleRate / 4;
@@ -192,10 +192,7 @@ void StartTone(uint16_t frequency) {
     return;
   }
   if (!OpenDevice()) return;
-  // The PC timer divides its clock by a whole 16-bit divisor.
-  int divisor = TimerClock / frequency;
-  if (divisor > 65535) divisor = 65535;
-  double sounding = static_cast<double>(TimerClock) / divisor;
+  const double sounding = PcTimerTone(frequency);
   // Beyond hearing (and beyond the sample rate): silence.
   asked = sounding < SampleRate / 2 ? sounding : 0;
   if (!held) Queue(asked);

@@ -1,5 +1,5 @@
 #include "platform/devices.h"
-
+#include "platform/pc_timer.h"
 #include "platform/web/browser.h"
 
 // A sound's changes are timed by the delays the game asks for while it
@@ -8,8 +8,6 @@
 // starts its own count.
 
 namespace {
-
-constexpr int TimerClock = 1193182;
 
 struct Sound {
   bool sounding = false;
@@ -25,10 +23,7 @@ void StartTone(uint16_t frequency) {
     return;
   }
   if (!sound.sounding) sound = {true, 0};
-  // The PC timer divides its clock by a whole 16-bit divisor.
-  int divisor = TimerClock / frequency;
-  if (divisor > 65535) divisor = 65535;
-  WebTone(static_cast<double>(TimerClock) / divisor, sound.ms);
+  WebTone(PcTimerTone(frequency), sound.ms);
 }
 
 void StopTone() {
