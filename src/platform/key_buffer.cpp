@@ -1,5 +1,7 @@
 #include "platform/key_buffer.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int BufferKeys = 15;
@@ -46,4 +48,8 @@ uint8_t TakeBufferedByte() {
   return key.character;
 }
 
-void ResetKeyBuffer() { buffer = Buffer(); }
+void ResetKeyBuffer() {
+  // The padding between the fields too, so it is as at power-on byte for byte.
+  std::memset(static_cast<void*>(&buffer), 0, sizeof buffer);
+  buffer = Buffer();
+}

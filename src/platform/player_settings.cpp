@@ -1,6 +1,19 @@
 #include "platform/player_settings.h"
 
+namespace {
+
+constexpr int FullVolume = 100;
+
+}  // namespace
+
 bool FullScreenChosen = false;
 bool WholePixelScale = false;
-int SpeakerVolume = 100;
+int SpeakerVolume = FullVolume;
 bool SleepWhenAway = true;
+
+void ResetPlayerSettings() {
+  FullScreenChosen = false;
+  WholePixelScale = false;
+  SpeakerVolume = FullVolume;
+  SleepWhenAway = true;
+}

@@ -16,3 +16,7 @@ extern int SpeakerVolume;
 // The imagined PC stands still while its picture is away (the default):
 // no step, no time passing for the game, the speaker silent. Off: it runs on.
 extern bool SleepWhenAway;
+
+// Each back to its default, as before the command line was read: for a
+// fresh machine in the tests.
+void ResetPlayerSettings();

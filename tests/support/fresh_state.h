@@ -4,7 +4,7 @@
 // variables, and a fresh scripted machine. A fuzz input or a soak round
 // runs from here, so no input sees what an earlier one left behind. The
 // fresh-state check scribbles over every writable variable of the game
-// and holds it against its bytes at start after this.
+// and the front and holds it against its bytes at start after this.
 #include "engine/board.h"
 #include "engine/extra_life.h"
 #include "engine/game_speed.h"
@@ -20,6 +20,7 @@
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "platform/front/front.h"
+#include "platform/player_settings.h"
 #include "scripted.h"
 #include "shell/program.h"
 #include "shell/startup.h"
@@ -33,6 +34,7 @@ inline void FreshGame() {
   ResetFrames();
   ResetVideoMode();
   ResetSleep();
+  ResetPlayerSettings();
   // gfx, levels
   ForgetGridFiles();
   ResetFont();
