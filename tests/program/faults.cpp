@@ -13,8 +13,9 @@ std::string FaultTest::StartGame(const GameSetup& setup, const harness::Folder& 
   dir.Write("SPEED.DAT", setup.speed);
   if (setup.prepare) setup.prepare(dir);
   const std::string on = display.empty() ? Display() : display;
-  harness::Launch launch{GLIMBOS_BINARY, dir.Path(), on, setup.terminal, {}, {}};
-  if (!setup.wrapper.empty()) launch = {"/bin/sh", dir.Path(), on, setup.terminal, {}, {"-c", setup.wrapper, GLIMBOS_BINARY}};
+  harness::Launch launch{GLIMBOS_BINARY, dir.Path(), on, setup.terminal, setup.environment, {}};
+  if (!setup.wrapper.empty())
+    launch = {"/bin/sh", dir.Path(), on, setup.terminal, setup.environment, {"-c", setup.wrapper, GLIMBOS_BINARY}};
   EXPECT_TRUE(game.Start(launch));
   const std::string window = game.FindWindow();
   if (window.empty()) return "";

@@ -30,6 +30,7 @@ struct GameSetup {
   bool screenshots = true;
   // Changes the folder after the files are written, before the game starts.
   std::function<void(const harness::Folder&)> prepare = nullptr;
+  std::vector<std::string> environment = {};  // extra "NAME=value" entries for the game
 };
 
 class FaultTest : public play::PlayTest {

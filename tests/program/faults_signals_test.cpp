@@ -4,24 +4,32 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "faults.h"
+#include "tone_stream.h"
 
 namespace {
 
 using faults::FaultTest;
 using pictures::Picture;
 
+// The crash's buzz and the fanfare's first note, as the PC timer sounds them.
+constexpr double CrashTone = 1193182.0 / (1193182 / 50);
+constexpr double FanfareTone = 1193182.0 / (1193182 / 100);
+
 struct Screen {
   const char* name;
   std::vector<std::string> keys;  // from the title menu
-  // What the screen shows, when a picture of it can be made; none for
-  // screens that move or are over quickly.
+  // What the game is seen to be on that screen by, one of: the screen as
+  // it shows; a rule its pictures keep (the screen moves); a tone it
+  // sounds (the screen is over too soon for a picture).
   std::vector<Picture> (*pictures)();
-  double settle;  // seconds to let the game get there otherwise
+  bool (*shows)(const Picture& shot);
+  double tone;
   bool everyoneEnters;
 };
 
@@ -37,48 +45,111 @@ std::vector<Picture> DuoGetReady() {
 }
 std::vector<Picture> NameTyped() { return play::NameEntry(1, {0}, "B"); }
 
+struct Head {
+  const char* sprite;
+  int column, row;  // where the attempt starts
+};
+
+// The worms run: each head shows, away from where its attempt started.
+bool Running(const Picture& shot, std::vector<Head> (*heads)()) {
+  for (const Head& head : heads()) {
+    int column = 0, row = 0;
+    if (!play::FindSprite(shot, head.sprite, column, row) || (column == head.column && row == head.row)) return false;
+  }
+  return true;
+}
+
+std::vector<Head> StartsOf(const Picture& start, std::vector<const char*> sprites) {
+  std::vector<Head> heads;
+  for (const char* sprite : sprites) {
+    Head head{sprite, -1, -1};
+    EXPECT_TRUE(play::FindSprite(start, sprite, head.column, head.row)) << sprite << " is not on the get-ready screen";
+    heads.push_back(head);
+  }
+  return heads;
+}
+
+std::vector<Head> SoloHeads() {
+  static const std::vector<Head> heads = StartsOf(SoloGetReady().front(), {"bobbydirr"});
+  return heads;
+}
+std::vector<Head> DuoHeads() {
+  static const std::vector<Head> heads = StartsOf(DuoGetReady().front(), {"tracydirr", "bobbydirl"});
+  return heads;
+}
+bool SoloRunning(const Picture& shot) { return Running(shot, SoloHeads); }
+bool DuoRunning(const Picture& shot) { return Running(shot, DuoHeads); }
+
 const Screen Screens[] = {
-    {"TitleMenu", {}, Title, 0, false},
-    {"SpeedScreen", {"F3"}, Speed, 0, false},
-    {"TableScreen", {"F4"}, Table, 0, false},
-    {"OnePlayerSelection", {"F1"}, SoloSelection, 0, false},
-    {"TwoPlayerSelection", {"F2", "F1"}, DuoSelection, 0, false},
-    {"OnePlayerGetReady", {"F1", "F2"}, SoloGetReady, 0, false},
-    {"TwoPlayerGetReady", {"F2", "F1", "F2"}, DuoGetReady, 0, false},
-    {"OnePlayerInPlay", {"F1", "F2", "space"}, nullptr, 0.5, false},
-    {"TwoPlayerInPlay", {"F2", "F1", "F2", "space"}, nullptr, 0.5, false},
-    {"Paused", {"F1", "F2", "space", "p"}, nullptr, 0.5, false},
-    // The worm runs from column 5 into the wall in 26 steps of 131 ms:
-    // the crash sounds for 300 ms and holds 500 ms more.
-    {"Crash", {"F1", "F2", "space"}, nullptr, 3.8, false},
-    // Giving up at once enters the table: the fanfare sounds for 500 ms,
-    // then the name entry waits.
-    {"Fanfare", {"F1", "Escape"}, nullptr, 0.15, true},
-    {"NameEntry", {"F1", "Escape", "B"}, NameTyped, 0, true},
+    {"TitleMenu", {}, Title, nullptr, 0, false},
+    {"SpeedScreen", {"F3"}, Speed, nullptr, 0, false},
+    {"TableScreen", {"F4"}, Table, nullptr, 0, false},
+    {"OnePlayerSelection", {"F1"}, SoloSelection, nullptr, 0, false},
+    {"TwoPlayerSelection", {"F2", "F1"}, DuoSelection, nullptr, 0, false},
+    {"OnePlayerGetReady", {"F1", "F2"}, SoloGetReady, nullptr, 0, false},
+    {"TwoPlayerGetReady", {"F2", "F1", "F2"}, DuoGetReady, nullptr, 0, false},
+    {"OnePlayerInPlay", {"F1", "F2", "space"}, nullptr, SoloRunning, 0, false},
+    {"TwoPlayerInPlay", {"F2", "F1", "F2", "space"}, nullptr, DuoRunning, 0, false},
+    {"Paused", {"F1", "F2", "space", "p"}, nullptr, play::StopSignShows, 0, false},
+    // The worm runs from its start into the wall: the crash sounds for
+    // 300 ms and holds 500 ms more.
+    {"Crash", {"F1", "F2", "space"}, nullptr, nullptr, CrashTone, false},
+    // Giving up at once enters the table: the fanfare sounds for 500 ms
+    // before the name entry shows.
+    {"Fanfare", {"F1", "Escape"}, nullptr, nullptr, FanfareTone, true},
+    {"NameEntry", {"F1", "Escape", "B"}, NameTyped, nullptr, 0, true},
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
-class SignalOnEveryScreen : public FaultTest, public ::testing::WithParamInterface<std::tuple<Screen, int>> {};
+class SignalOnEveryScreen : public FaultTest, public ::testing::WithParamInterface<std::tuple<Screen, int>> {
+ protected:
+  // Waits until the game shows the screen; false (and a test failure) otherwise.
+  bool WaitForScreen(const Screen& screen, const std::string& window, tones::ToneStream& stream) {
+    const double until = harness::Now() + 10;
+    if (screen.pictures) {
+      const std::vector<Picture> expected = screen.pictures();
+      const Picture shot = WaitFor(window, expected, 10, screen.pictures == Table);
+      EXPECT_TRUE(play::OneOf(shot, expected)) << screen.name << ": " << pictures::Differences(shot, expected.front());
+      return play::OneOf(shot, expected);
+    }
+    if (screen.shows) {
+      for (Picture shot = Shot(window); !shot.empty(); shot = Shot(window)) {
+        if (screen.shows(shot)) return true;
+        if (harness::Now() > until) break;
+      }
+      ADD_FAILURE() << "no picture of " << screen.name << " came";
+      return false;
+    }
+    while (!stream.Heard(screen.tone)) {
+      if (harness::Now() > until || !game_.Running()) {
+        ADD_FAILURE() << "no " << std::lround(screen.tone) << " Hz tone of " << screen.name
+                      << " was heard; the tones were: " << stream.HeardSoFar();
+        return false;
+      }
+      harness::Sleep(0.005);
+    }
+    return true;
+  }
+};
 
 TEST_P(SignalOnEveryScreen, EndsCleanly) {
   const Screen& screen = std::get<0>(GetParam());
   const int signalNumber = std::get<1>(GetParam());
   const std::string table = screen.everyoneEnters ? faults::EveryoneEnters : faults::DefaultTable;
-  const std::string window = StartGame({table, ""});
+  harness::Folder sound;
+  tones::ToneStream stream(sound.File("tones.raw"));
+  faults::GameSetup setup{table, ""};
+  setup.environment = stream.Environment();
+  const std::string window = StartGame(setup);
   ASSERT_FALSE(window.empty());
   if (!screen.keys.empty()) game_.Key(window, screen.keys);
-  if (screen.pictures) {
-    const std::vector<Picture> expected = screen.pictures();
-    const bool letters = screen.pictures == Table;
-    Picture shot = WaitFor(window, expected, 10, letters);
-    ASSERT_TRUE(play::OneOf(shot, expected)) << screen.name << ": " << pictures::Differences(shot, expected.front());
-  } else {
-    harness::Sleep(screen.settle);
-  }
+  ASSERT_TRUE(WaitForScreen(screen, window, stream));
   ASSERT_TRUE(game_.Running());
   game_.Signal(signalNumber);
   EXPECT_EQ(game_.Wait(5), 128 + signalNumber);
+  // The game came no further than the screen: no worm crashed before it.
+  EXPECT_EQ(stream.Heard(CrashTone), screen.tone == CrashTone) << "the tones were: " << stream.HeardSoFar();
   const std::string& output = game_.Output();
   EXPECT_TRUE(faults::ColoursRestored(output)) << output;
   EXPECT_TRUE(WindowGone());

@@ -105,6 +105,18 @@ bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row) 
   return false;
 }
 
+bool StopSignShows(const Picture& shot) {
+  static const Picture sign = pictures::Drawn([] { DrawSprite("stop", 115, 83); });
+  if (shot.size() != sign.size()) return false;
+  bool shown = false;
+  for (size_t i = 0; i < sign.size(); ++i) {
+    if (sign[i] == 0) continue;
+    if (shot[i] != sign[i]) return false;
+    shown = true;
+  }
+  return shown;
+}
+
 std::string PlayTest::Start(const std::string& table) {
   harness::CopyGameData(dir_);
   if (!table.empty()) dir_.Write("TOP 10.DAT", table);

@@ -43,6 +43,9 @@ bool OneOf(const Picture& shot, const std::vector<Picture>& candidates);
 // The board cell (column, row) showing exactly the 8 x 8 sprite, if any.
 bool FindSprite(const Picture& shot, const char* sprite, int& column, int& row);
 
+// The pause's stop sign shows over the board: each pixel the sprite puts.
+bool StopSignShows(const Picture& shot);
+
 // One screenshot of a game's window; empty when none came.
 Picture Shot(harness::Process& game, const std::string& window);
 // Screenshots until one is among the pictures (the game may still be
