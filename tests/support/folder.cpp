@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/posix/files_temporaries.h"
 #include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +21,10 @@ Folder::Folder(Place place, const std::string& base) {
   buffer.push_back('\0');
   if (mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("cannot make a folder in " + where.string());
   path_ = buffer.data();
+  // The files layer sweeps a file's leftovers once a run, and knows a
+  // folder by its inode, which a folder removed before may have had: a
+  // new folder is one it has never swept, as at program start.
+  ForgetSweptFiles();
   if (place == Place::Enter) {
     previous_ = fs::current_path().string();
     fs::current_path(path_);

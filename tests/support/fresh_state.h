@@ -21,6 +21,7 @@
 #include "levels/level_store.h"
 #include "platform/front/front.h"
 #include "platform/player_settings.h"
+#include "platform/posix/files_temporaries.h"
 #include "scripted.h"
 #include "shell/program.h"
 #include "shell/startup.h"
@@ -35,6 +36,8 @@ inline void FreshGame() {
   ResetVideoMode();
   ResetSleep();
   ResetPlayerSettings();
+  // files
+  ForgetSweptFiles();
   // gfx, levels
   ForgetGridFiles();
   ResetFont();

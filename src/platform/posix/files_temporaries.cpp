@@ -62,11 +62,12 @@ bool StillNamed(int folder, const char* name, int handle) {
          SameFile(named, opened);
 }
 
-// Removes a temporary of the current kind if nobody holds it.
-void RemoveIfNobodyHolds(int folder, const char* name) {
+// Removes a temporary of the current kind if nobody holds it; false when
+// it is ours and stays, held or too young to tell.
+bool RemoveIfNobodyHolds(int folder, const char* name) {
   int handle = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) handle = openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (handle < 0) return;
+  if (handle < 0) return true;
   struct stat info;
   bool ours = fstat(handle, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
   bool free = false;
@@ -77,6 +78,35 @@ void RemoveIfNobodyHolds(int folder, const char* name) {
   }
   if (free && StillNamed(folder, name, handle)) unlinkat(folder, name, 0);
   close(handle);
+  return free || !ours;
+}
+
+// The files swept so far: by their folder and their name in it. A few
+// files of one or two folders are all the program touches; past that
+// each look sweeps again.
+struct Swept {
+  dev_t device;
+  ino_t folder;
+  EntryName name;
+};
+constexpr int MostSwept = 8;
+Swept swept[MostSwept];
+int sweptCount = 0;
+
+bool SweptAlready(const struct stat& folder, const char* name) {
+  for (int i = 0; i < sweptCount; ++i)
+    if (swept[i].device == folder.st_dev && swept[i].folder == folder.st_ino && std::strcmp(swept[i].name, name) == 0)
+      return true;
+  return false;
+}
+
+void NoteSwept(const struct stat& folder, const char* name) {
+  if (sweptCount == MostSwept) return;
+  Swept& file = swept[sweptCount];
+  if (!CopyName(file.name, name)) return;
+  file.device = folder.st_dev;
+  file.folder = folder.st_ino;
+  ++sweptCount;
 }
 
 bool OlderOneIsOurs(int folder, const char* name) {
@@ -112,7 +142,15 @@ int CreateTemporary(int folder, const char* target, mode_t mode, EntryName& name
   return -1;
 }
 
+void ForgetSweptFiles() {
+  for (Swept& file : swept) file = Swept();
+  sweptCount = 0;
+}
+
 void RemoveLeftovers(const Location& at) {
+  struct stat folder;
+  const bool known = fstat(at.folder, &folder) == 0;
+  if (known && SweptAlready(folder, at.name)) return;
   int listing = openat(at.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
   if (dir == nullptr) {
@@ -121,15 +159,18 @@ void RemoveLeftovers(const Location& at) {
   }
   // Older writers hold the folder's lock while their temporary stands.
   int lockState = HoldsFolderLock(at.folder) ? 1 : 0;  // 1 held by us, 2 taken here, -1 busy
+  bool allTaken = true;  // no temporary of ours left standing
   while (dirent* entry = readdir(dir)) {
     Kind kind = KindOf(entry->d_name, at.name);
     if (kind == Kind::Current) {
-      RemoveIfNobodyHolds(at.folder, entry->d_name);
+      allTaken = RemoveIfNobodyHolds(at.folder, entry->d_name) && allTaken;
     } else if (kind == Kind::Older && OlderOneIsOurs(at.folder, entry->d_name)) {
       if (lockState == 0) lockState = flock(at.folder, LOCK_EX | LOCK_NB) == 0 ? 2 : -1;
       if (lockState > 0) unlinkat(at.folder, entry->d_name, 0);
+      allTaken = allTaken && lockState > 0;
     }
   }
   closedir(dir);
   if (lockState == 2) flock(at.folder, LOCK_UN);
+  if (known && allTaken) NoteSwept(folder, at.name);
 }

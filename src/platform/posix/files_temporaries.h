@@ -24,5 +24,11 @@ int CreateTemporary(int folder, const char* target, mode_t mode, EntryName& name
 // Removes the leftover temporaries of the located file: only in its own
 // folder, only regular files of this program's user, and only those no
 // live writer holds. The older kinds go only while nobody holds the
-// folder's lock.
+// folder's lock. Leftovers are what a writer killed before this program
+// started left, so a file is swept the first time the program touches it
+// and not again, unless that sweep left one of its temporaries standing:
+// a writer still at it may yet be killed.
 void RemoveLeftovers(const Location& at);
+// Forgets which files were swept, as at program start: for a fresh
+// machine in the tests.
+void ForgetSweptFiles();

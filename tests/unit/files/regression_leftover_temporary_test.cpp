@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "scripted.h"
 #include "support/folder.h"
+#include "support/fresh_state.h"
 
 namespace {
 
@@ -55,6 +56,27 @@ TEST(LeftoverTemporary, ALeftoverWithoutItsFileStaysUntilTheFileIsWritten) {
   CloseText(file);
   EXPECT_EQ(dir.List(), "top 10.dat\n");
   EXPECT_EQ(dir.Read("top 10.dat"), "FRESH");
+}
+
+// Leftovers are a killed writer's from before the program started, so a
+// file is swept the first time the program looks at it, not at every
+// look; a fresh state is a new start, and sweeps again.
+TEST(LeftoverTemporary, GoesAtTheFirstLookOfARun) {
+  support::WorkFolder dir;
+  dir.Write("TOP 10.DAT", "OLD\r\n");
+  dir.Write(".TOP 10.DAT.4242-1.new", "NEW\r\n");
+  TextFile file;
+  ASSERT_TRUE(OpenTextRead(file, "TOP 10.DAT"));
+  CloseText(file);
+  EXPECT_EQ(dir.List(), "TOP 10.DAT\n") << "the first look";
+  dir.Write(".TOP 10.DAT.4242-2.new", "NEW\r\n");
+  ASSERT_TRUE(OpenTextRead(file, "TOP 10.DAT"));
+  CloseText(file);
+  EXPECT_EQ(dir.List(), ".TOP 10.DAT.4242-2.new\nTOP 10.DAT\n") << "a later look of the same run";
+  fuzzing::FreshGame();
+  ASSERT_TRUE(OpenTextRead(file, "top 10.dat"));
+  CloseText(file);
+  EXPECT_EQ(dir.List(), "TOP 10.DAT\n") << "the first look after a fresh state";
 }
 
 }  // namespace
