@@ -18,7 +18,7 @@
 namespace {
 
 const char* const Recordings[] = {"pause_speed_give_up", "duo_one_crashes_out", "solo_crashes",
-                                  "solo_bot_enters_table"};
+                                  "solo_bot_enters_table", "solo_bot_level_three"};
 
 std::string Text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
