@@ -65,10 +65,9 @@ TEST_F(KeyboardTest, TypedTextArrivesAsCodePage437) {
   ASSERT_FALSE(window.empty());
   // A character the page lacks (the euro) is dropped whole, not as its
   // UTF-8 bytes.
-  // xdotool types them on a key it maps for the moment, and SDL looks the
-  // text up when the event is taken: slowly, so none is taken late.
-  ASSERT_TRUE(probe.Xdotool({"windowfocus", "--sync", window}));
-  ASSERT_TRUE(probe.Xdotool({"type", "--delay", "100", "\xc3\xa9\xc3\xbc\xc3\x9f\xc2\xa3\xe2\x82\xacz"}));
+  // Typed on keys mapped for the whole test, so a busy probe that looks a
+  // press up late still finds its character.
+  probe.Type(window, "\xc3\xa9\xc3\xbc\xc3\x9f\xc2\xa3\xe2\x82\xacz");
   const std::string expected = "ready\n" + Lines({130, 129, 225, 156, 122});
   ASSERT_TRUE(probe.WaitForOutput(expected));
   EXPECT_EQ(probe.Output(), expected);
