@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/replay/tape.h"
 #include "scripted.h"
@@ -96,5 +99,16 @@ TEST_P(Golden, PlaysAsRecordedAndCatchesAKeyMovedByOneCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, Golden, testing::ValuesIn(Recordings));
+
+// A recording added to the folder and not to the list above would be
+// checked by the real program only.
+TEST(GoldenList, NamesEveryRecordingInTheFolder) {
+  std::vector<std::string> inFolder, listed(std::begin(Recordings), std::end(Recordings));
+  for (const auto& entry : std::filesystem::directory_iterator(SOURCE_DIR "/tests/recordings"))
+    if (entry.path().extension() == ".rec") inFolder.push_back(entry.path().stem().string());
+  std::sort(inFolder.begin(), inFolder.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(inFolder, listed);
+}
 
 }  // namespace
