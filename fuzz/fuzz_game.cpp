@@ -6,6 +6,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/game_speed.h"
@@ -24,11 +25,9 @@ namespace {
 const char* const Files[4] = {"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"};
 
 bool Playable() {
-  for (const LevelMap& map : LevelMaps) {
-    bool one = false, two = false;
-    for (uint8_t cell : map.cells) one = one || cell == CellStartOne, two = two || cell == CellStartTwo;
-    if (!one || !two) return false;
-  }
+  for (const LevelMap& map : LevelMaps)
+    if (!std::memchr(map.cells, CellStartOne, sizeof map.cells) || !std::memchr(map.cells, CellStartTwo, sizeof map.cells))
+      return false;
   return true;
 }
 

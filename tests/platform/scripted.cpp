@@ -1,6 +1,7 @@
 #include "scripted.h"
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 
 #include "platform/console.h"
@@ -68,7 +69,7 @@ void PostDueKey() {
 void Reset() {
   S() = State();
   ResetKeyBuffer();
-  for (auto& pixel : Screen) pixel = 0;
+  std::memset(Screen, 0, sizeof Screen);
 }
 
 void PushKey(uint8_t code) { S().keys.push_back({0, code}); }
