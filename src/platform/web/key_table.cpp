@@ -12,7 +12,8 @@ constexpr Code Typed{Code::Text, 0};
 
 // Where each key lies, as the page's code names it: the keys that type
 // no character of their own, the keypad, and the punctuation of the US
-// layout (letters and digits are "KeyA" and "Digit1").
+// layout. Letters, digits, function keys and the keypad's digits are
+// read off their numbered names ("KeyA", "Digit1", "F12", "Numpad0").
 struct PlacedKey {
   const char* code;
   PcKey pc;
@@ -20,24 +21,36 @@ struct PlacedKey {
 constexpr PlacedKey Places[] = {
     {"Escape", PcKey::Escape},       {"Backspace", PcKey::Backspace},     {"Tab", PcKey::Tab},
     {"Enter", PcKey::Enter},         {"Space", PcKey::Space},             {"Pause", PcKey::Pause},
-    {"F1", PcKey::F1},               {"F2", PcKey::F2},                   {"F3", PcKey::F3},
-    {"F4", PcKey::F4},               {"F5", PcKey::F5},                   {"F6", PcKey::F6},
-    {"F7", PcKey::F7},               {"F8", PcKey::F8},                   {"F9", PcKey::F9},
-    {"F10", PcKey::F10},             {"F11", PcKey::F11},                 {"F12", PcKey::F12},
     {"Home", PcKey::Home},           {"ArrowUp", PcKey::Up},              {"PageUp", PcKey::PageUp},
     {"ArrowLeft", PcKey::Left},      {"ArrowRight", PcKey::Right},        {"End", PcKey::End},
     {"ArrowDown", PcKey::Down},      {"PageDown", PcKey::PageDown},       {"Insert", PcKey::Insert},
-    {"Delete", PcKey::Delete},       {"Numpad7", PcKey::Pad7},            {"Numpad8", PcKey::Pad8},
-    {"Numpad9", PcKey::Pad9},        {"Numpad4", PcKey::Pad4},            {"Numpad5", PcKey::Pad5},
-    {"Numpad6", PcKey::Pad6},        {"Numpad1", PcKey::Pad1},            {"Numpad2", PcKey::Pad2},
-    {"Numpad3", PcKey::Pad3},        {"Numpad0", PcKey::Pad0},            {"NumpadDecimal", PcKey::PadPeriod},
-    {"NumpadDivide", PcKey::PadDivide}, {"NumpadMultiply", PcKey::PadMultiply},
-    {"NumpadSubtract", PcKey::PadMinus}, {"NumpadAdd", PcKey::PadPlus}, {"NumpadEnter", PcKey::PadEnter},
+    {"Delete", PcKey::Delete},       {"NumpadDecimal", PcKey::PadPeriod}, {"NumpadDivide", PcKey::PadDivide},
+    {"NumpadMultiply", PcKey::PadMultiply}, {"NumpadSubtract", PcKey::PadMinus},
+    {"NumpadAdd", PcKey::PadPlus},   {"NumpadEnter", PcKey::PadEnter},
     {"Minus", PcKey::Minus},         {"Equal", PcKey::Equals},            {"BracketLeft", PcKey::LeftBracket},
     {"BracketRight", PcKey::RightBracket}, {"Backslash", PcKey::Backslash}, {"Semicolon", PcKey::Semicolon},
     {"Quote", PcKey::Quote},         {"Backquote", PcKey::Backquote},     {"Comma", PcKey::Comma},
     {"Period", PcKey::Period},       {"Slash", PcKey::Slash},
 };
+static_assert(static_cast<int>(PcKey::F12) - static_cast<int>(PcKey::F1) == 11, "F1 to F12 in a run");
+// "Numpad0" to "Numpad9", by their digit.
+constexpr PcKey PadDigits[] = {PcKey::Pad0, PcKey::Pad1, PcKey::Pad2, PcKey::Pad3, PcKey::Pad4,
+                               PcKey::Pad5, PcKey::Pad6, PcKey::Pad7, PcKey::Pad8, PcKey::Pad9};
+
+// The number that ends a code after its prefix ("F12", "Numpad0"),
+// written without a leading zero; -1 when it is not such a code.
+int NumberAfter(const char* code, const char* prefix) {
+  const size_t length = std::strlen(prefix);
+  if (std::strncmp(code, prefix, length) != 0) return -1;
+  const char* digits = code + length;
+  if (*digits < '0' || *digits > '9' || (digits[0] == '0' && digits[1] != '\0')) return -1;
+  int number = 0;
+  for (int i = 0; digits[i] != '\0'; ++i) {
+    if (i == 2 || digits[i] < '0' || digits[i] > '9') return -1;
+    number = 10 * number + (digits[i] - '0');
+  }
+  return number;
+}
 
 bool Keypad(const char* code) { return std::strncmp(code, "Numpad", 6) == 0; }
 
@@ -58,6 +71,10 @@ PcKey KeyAt(const char* code) {
     return KeyTyping(static_cast<uint32_t>(code[3] - 'A' + 'a'));
   if (std::strncmp(code, "Digit", 5) == 0 && code[5] >= '0' && code[5] <= '9' && code[6] == '\0')
     return KeyTyping(static_cast<uint32_t>(code[5]));
+  const int function = NumberAfter(code, "F");
+  if (function >= 1 && function <= 12) return static_cast<PcKey>(static_cast<int>(PcKey::F1) + function - 1);
+  const int pad = NumberAfter(code, "Numpad");
+  if (pad >= 0 && pad <= 9) return PadDigits[pad];
   for (const PlacedKey& place : Places)
     if (std::strcmp(place.code, code) == 0) return place.pc;
   return PcKey::Other;
