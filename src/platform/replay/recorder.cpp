@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "base/version.h"
-#include "platform/surface.h"
 #include "platform/files.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
@@ -15,9 +14,7 @@ namespace {
 // A surface hash is written at every this many checkpoints, and at the end.
 constexpr int64_t SurfaceEvery = 16;
 
-int64_t calls = 0;
-int64_t checkpoints = 0;
-uint64_t surfaceHash = SurfaceHashStart;
+TapeCount count;
 int64_t lastClock = -1;  // the place of the last clock entry in the inputs
 bool graphicsAsked = false;
 
@@ -27,20 +24,19 @@ uint64_t DataHashOf(const char* name) {
 }
 
 void Checkpoint(uint64_t mark, bool always) {
-  ++checkpoints;
-  surfaceHash = FoldSurface(surfaceHash, Screen, ScreenBytes, mark);
-  if (!always && checkpoints % SurfaceEvery != 0) return;
+  count.Checkpoint(mark);
+  if (!always && count.checkpoints % SurfaceEvery != 0) return;
   RecordedOutput surface;
   surface.kind = OutputKind::Surface;
-  surface.calls = calls;
-  surface.checkpoint = checkpoints;
-  surface.hash = surfaceHash;
+  surface.calls = count.calls;
+  surface.checkpoint = count.checkpoints;
+  surface.hash = count.surfaceHash;
   Taped.outputs.push_back(surface);
 }
 
 void Input(InputKind kind, uint8_t byte, TimeOfDay time) {
   RecordedInput input;
-  input.call = ++calls;
+  input.call = ++count.calls;
   input.kind = kind;
   input.byte = byte;
   input.time = time;
@@ -70,8 +66,7 @@ bool WriteTaped(const std::string& text) {
 }  // namespace
 
 void StartRecording() {
-  calls = checkpoints = 0;
-  surfaceHash = SurfaceHashStart;
+  count = TapeCount();
   lastClock = -1;
   graphicsAsked = false;
   Taped = Recording();
@@ -86,8 +81,8 @@ int FinishRecording(int exitCode) {
   Checkpoint(EndMark, true);
   Taped.finalSpeed = GameFile("SPEED.DAT");
   Taped.finalTable = GameFile("TOP 10.DAT");
-  Taped.calls = calls;
-  Taped.checkpoints = checkpoints;
+  Taped.calls = count.calls;
+  Taped.checkpoints = count.checkpoints;
   Taped.exitCode = exitCode;
   if (WriteTaped(WriteRecording(Taped))) return exitCode;
   std::fprintf(stderr, "glimbos: %s: the recording could not be written\n", TapePath.c_str());
@@ -101,7 +96,7 @@ void RecordReadKey(uint8_t byte) {
 
 void RecordKeyPressed(bool waiting) {
   if (!waiting) {
-    ++calls;
+    ++count.calls;
     return;
   }
   Input(InputKind::Yes, 0, {0, 0, 0, 0});
@@ -109,7 +104,7 @@ void RecordKeyPressed(bool waiting) {
 
 void RecordTimeOfDay(TimeOfDay time) {
   if (lastClock >= 0 && SameTime(Taped.inputs[lastClock].time, time)) {
-    ++calls;
+    ++count.calls;
     ++Taped.inputs[lastClock].count;
     return;
   }
@@ -119,7 +114,7 @@ void RecordTimeOfDay(TimeOfDay time) {
 
 void RecordTone(uint16_t frequency) {
   RecordedOutput tone;
-  tone.calls = calls;
+  tone.calls = count.calls;
   tone.frequency = frequency;
   Taped.outputs.push_back(tone);
 }
@@ -130,4 +125,4 @@ void RecordGraphics(bool opened) {
   Taped.graphics = opened;
 }
 
-void RecordCheckpoint(int32_t delay) { Checkpoint(delay > 0 ? static_cast<uint64_t>(delay) : 0, false); }
+void RecordCheckpoint(int32_t delay) { Checkpoint(DelayMark(delay), false); }

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/surface.h"
 #include "platform/halt.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
@@ -18,9 +17,7 @@ namespace {
 
 enum class Call { ReadKey, KeyPressed, TimeOfDay };
 
-int64_t calls = 0;
-int64_t checkpoints = 0;
-uint64_t surfaceHash = SurfaceHashStart;
+TapeCount count;
 size_t nextInput = 0;
 TimeOfDay runTime = {0, 0, 0, 0};
 int64_t runLeft = 0;                   // readings of the last clock entry still to come
@@ -71,7 +68,7 @@ size_t NextOf(OutputKind kind, size_t from) {
 // The recording ends here: the game went on past the point where the
 // recorded one was stopped (its window closed, a signal).
 void StopAtRecordedEnd() {
-  if (calls == Taped.calls && checkpoints == Taped.checkpoints - 1 && nextTone == Taped.outputs.size())
+  if (count.calls == Taped.calls && count.checkpoints == Taped.checkpoints - 1 && nextTone == Taped.outputs.size())
     Halt(Taped.exitCode);
 }
 
@@ -96,7 +93,7 @@ const char* CallName(Call call) {
 // reading.
 const RecordedInput* Answer(Call call) {
   StopAtRecordedEnd();
-  const int64_t number = ++calls;
+  const int64_t number = ++count.calls;
   if (number > Taped.calls) Differs(CallText(number), "the end of the game", CallName(call));
   const RecordedInput* input = ListedAt(number);
   const bool fits = input == nullptr ? call == Call::KeyPressed || (call == Call::TimeOfDay && runLeft > 0)
@@ -109,15 +106,15 @@ const RecordedInput* Answer(Call call) {
 }
 
 void Checkpoint(uint64_t mark) {
-  ++checkpoints;
-  surfaceHash = FoldSurface(surfaceHash, Screen, ScreenBytes, mark);
-  if (nextSurface >= Taped.outputs.size() || Taped.outputs[nextSurface].checkpoint != checkpoints) return;
+  count.Checkpoint(mark);
+  if (nextSurface >= Taped.outputs.size() || Taped.outputs[nextSurface].checkpoint != count.checkpoints) return;
   const RecordedOutput& surface = Taped.outputs[nextSurface];
-  const std::string where = CallText(calls) + ", checkpoint " + std::to_string(checkpoints);
-  if (surface.calls != calls)
+  const std::string where = CallText(count.calls) + ", checkpoint " + std::to_string(count.checkpoints);
+  if (surface.calls != count.calls)
     Differs(where, "checkpoint " + std::to_string(surface.checkpoint) + " after call " + std::to_string(surface.calls),
             "it here");
-  if (surface.hash != surfaceHash) Differs(where, "surface " + Hex(surface.hash), "surface " + Hex(surfaceHash));
+  if (surface.hash != count.surfaceHash)
+    Differs(where, "surface " + Hex(surface.hash), "surface " + Hex(count.surfaceHash));
   nextSurface = NextOf(OutputKind::Surface, nextSurface + 1);
 }
 
@@ -165,8 +162,8 @@ std::string FileDifference(const char* name, const RecordedFile& recorded) {
 
 void StartReplay() {
   checking = TapeMode == Tape::Check;
-  calls = checkpoints = runLeft = 0;
-  surfaceHash = SurfaceHashStart;
+  count = TapeCount();
+  runLeft = 0;
   nextInput = 0;
   failed = stopped = lastWasYes = lastWasExtended = false;
   if (checking) {
@@ -196,23 +193,22 @@ void StartReplay() {
 
 int FinishReplay(int exitCode) {
   // In the window, an end before the recorded one is the player's.
-  if (!checking && calls < Taped.calls) stopped = true;
+  if (!checking && count.calls < Taped.calls) stopped = true;
   std::string difference;
   if (!failed && !stopped) {
-    checkpoints++;
-    surfaceHash = FoldSurface(surfaceHash, Screen, ScreenBytes, EndMark);
-    const std::string end = CallText(calls) + ", the end";
-    if (calls != Taped.calls || exitCode != Taped.exitCode) {
+    count.Checkpoint(EndMark);
+    const std::string end = CallText(count.calls) + ", the end";
+    if (count.calls != Taped.calls || exitCode != Taped.exitCode) {
       difference = end + ": expected the end after call " + std::to_string(Taped.calls) + " with exit code " +
                    std::to_string(Taped.exitCode) + ", came exit code " + std::to_string(exitCode);
     } else if (nextTone < Taped.outputs.size()) {
       difference = end + ": expected " + ToneText(Taped.outputs[nextTone].frequency) + ", came none";
-    } else if (checkpoints != Taped.checkpoints) {
+    } else if (count.checkpoints != Taped.checkpoints) {
       difference = end + ": expected checkpoint " + std::to_string(Taped.checkpoints) + ", came checkpoint " +
-                   std::to_string(checkpoints);
-    } else if (nextSurface < Taped.outputs.size() && Taped.outputs[nextSurface].hash != surfaceHash) {
-      difference =
-          end + ": expected surface " + Hex(Taped.outputs[nextSurface].hash) + ", came surface " + Hex(surfaceHash);
+                   std::to_string(count.checkpoints);
+    } else if (nextSurface < Taped.outputs.size() && Taped.outputs[nextSurface].hash != count.surfaceHash) {
+      difference = end + ": expected surface " + Hex(Taped.outputs[nextSurface].hash) + ", came surface " +
+                   Hex(count.surfaceHash);
     } else {
       difference = FileDifference("SPEED.DAT", Taped.finalSpeed);
       if (difference.empty()) difference = FileDifference("TOP 10.DAT", Taped.finalTable);
@@ -225,7 +221,7 @@ int FinishReplay(int exitCode) {
   if (resultOut >= 0) {
     if (same)
       dprintf(resultOut, "%s: as recorded (%lld calls, %lld checkpoints)\n", TapePath.c_str(),
-              static_cast<long long>(calls), static_cast<long long>(checkpoints));
+              static_cast<long long>(count.calls), static_cast<long long>(count.checkpoints));
     std::fflush(stdout);
     dup2(resultOut, STDOUT_FILENO);  // the console back for whatever follows
     close(resultOut);
@@ -260,10 +256,10 @@ TimeOfDay ReplayTimeOfDay() {
 
 void ReplayTone(uint16_t frequency) {
   StopAtRecordedEnd();
-  if (nextTone >= Taped.outputs.size()) Differs(CallText(calls), "no more tones", ToneText(frequency));
+  if (nextTone >= Taped.outputs.size()) Differs(CallText(count.calls), "no more tones", ToneText(frequency));
   const RecordedOutput& tone = Taped.outputs[nextTone];
-  if (tone.frequency != frequency || tone.calls != calls)
-    Differs(CallText(calls), ToneText(tone.frequency) + " after call " + std::to_string(tone.calls),
+  if (tone.frequency != frequency || tone.calls != count.calls)
+    Differs(CallText(count.calls), ToneText(tone.frequency) + " after call " + std::to_string(tone.calls),
             ToneText(frequency));
   nextTone = NextOf(OutputKind::Tone, nextTone + 1);
 }
@@ -274,7 +270,7 @@ bool ReplayKeyAwaited() { return !lastWasYes && !lastWasExtended; }
 
 void ReplayCheckpoint(int32_t delay) {
   StopAtRecordedEnd();
-  Checkpoint(delay > 0 ? static_cast<uint64_t>(delay) : 0);
+  Checkpoint(DelayMark(delay));
 }
 
 void StopReplay() {

@@ -15,6 +15,7 @@
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
 #include "platform/replay/tape_state.h"
+#include "platform/surface.h"
 
 Tape TapeMode = Tape::Off;
 std::string TapePath;
@@ -58,6 +59,11 @@ std::string ReadWhole(const char* path) {
 }
 
 }  // namespace
+
+void TapeCount::Checkpoint(uint64_t mark) {
+  ++checkpoints;
+  surfaceHash = FoldSurface(surfaceHash, Screen, ScreenBytes, mark);
+}
 
 RecordedFile GameFile(const char* name) {
   std::vector<uint8_t> buffer(GameFileLimit);

@@ -1,6 +1,7 @@
 #pragma once
 // What the recorder and the replay share: the chosen file and the game's
 // starting state as a recording holds it.
+#include <cstdint>
 #include <string>
 
 #include "platform/replay/recording.h"
@@ -12,6 +13,18 @@ extern int RecordFolder;
 extern std::string RecordName;
 // The recording played back, or the one being made.
 extern Recording Taped;
+
+// Input calls and checkpoints so far, and the running surface hash: kept
+// the same way by the recorder and the replay, so that they agree.
+struct TapeCount {
+  int64_t calls = 0;
+  int64_t checkpoints = 0;
+  uint64_t surfaceHash = SurfaceHashStart;
+  // The next checkpoint: the surface as it stands, with its mark.
+  void Checkpoint(uint64_t mark);
+};
+// The mark of a delay's checkpoint.
+inline uint64_t DelayMark(int32_t delay) { return delay > 0 ? static_cast<uint64_t>(delay) : 0; }
 
 // The bytes of a file the game would read under that name (files.h's
 // LoadByteFile: the current folder, then the installed copies).
