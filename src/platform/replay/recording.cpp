@@ -16,6 +16,12 @@ constexpr int64_t MostCalls = 1'000'000'000LL;
 // Bytes of a file line that has no line end yet, per written line.
 constexpr size_t ChunkBytes = 64;
 
+// FNV-1a, a byte at a time.
+uint64_t FoldBytes(uint64_t hash, const uint8_t* bytes, size_t size) {
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * FnvPrime;
+  return hash;
+}
+
 // --- writing ---
 
 void AppendQuoted(std::string& out, const char* bytes, size_t size) {
@@ -363,11 +369,7 @@ bool ReadEnd(Reader& reader, Recording& recording) {
 
 }  // namespace
 
-uint64_t DataHash(const uint8_t* bytes, size_t size) {
-  uint64_t hash = SurfaceHashStart;
-  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * FnvPrime;
-  return hash;
-}
+uint64_t DataHash(const uint8_t* bytes, size_t size) { return FoldBytes(SurfaceHashStart, bytes, size); }
 
 uint64_t FoldSurface(uint64_t hash, const uint8_t* surface, size_t size, uint64_t mark) {
   size_t i = 0;
@@ -379,8 +381,7 @@ uint64_t FoldSurface(uint64_t hash, const uint8_t* surface, size_t size, uint64_
 #endif
     hash = (hash ^ word) * FnvPrime;
   }
-  for (; i < size; ++i) hash = (hash ^ surface[i]) * FnvPrime;
-  return (hash ^ mark) * FnvPrime;
+  return (FoldBytes(hash, surface + i, size - i) ^ mark) * FnvPrime;
 }
 
 std::string WriteRecording(const Recording& r) {
