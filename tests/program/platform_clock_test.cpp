@@ -53,6 +53,17 @@ std::vector<float> Samples(const std::string& path) {
   return samples;
 }
 
+// Runs the probe without a window, its sound going to a file, and gives
+// the samples it played.
+void RecordBeep(const std::vector<std::string>& arguments, std::vector<float>& samples) {
+  harness::Folder dir;
+  harness::Process probe;
+  ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), "", false,
+                           {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + dir.File("sound.raw")}, arguments}));
+  ASSERT_EQ(probe.Wait(), 0);
+  samples = Samples(dir.File("sound.raw"));
+}
+
 TEST(SpeakerTest, ATonePlaysThePcTimersFrequencyAtAModerateVolume) {
   struct Case {
     int asked;
@@ -61,13 +72,8 @@ TEST(SpeakerTest, ATonePlaysThePcTimersFrequencyAtAModerateVolume) {
   const Case cases[] = {{3000, 1193182.0 / 397}, {200, 1193182.0 / 5965}, {7000, 1193182.0 / 170}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked);
-    harness::Folder dir;
-    harness::Process probe;
-    ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), "", false,
-                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + dir.File("sound.raw")},
-                             {"beep", std::to_string(c.asked)}}));
-    ASSERT_EQ(probe.Wait(), 0);
-    std::vector<float> samples = Samples(dir.File("sound.raw"));
+    std::vector<float> samples;
+    ASSERT_NO_FATAL_FAILURE(RecordBeep({"beep", std::to_string(c.asked)}, samples));
     ASSERT_FALSE(samples.empty());
 
     size_t first = samples.size(), last = 0;
@@ -106,13 +112,8 @@ TEST(SpeakerTest, TheVolumeScalesTheTone) {
   float fullPeak = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.volume);
-    harness::Folder dir;
-    harness::Process probe;
-    ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), "", false,
-                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + dir.File("sound.raw")},
-                             {"beep", "200", c.volume}}));
-    ASSERT_EQ(probe.Wait(), 0);
-    std::vector<float> samples = Samples(dir.File("sound.raw"));
+    std::vector<float> samples;
+    ASSERT_NO_FATAL_FAILURE(RecordBeep({"beep", "200", c.volume}, samples));
     ASSERT_FALSE(samples.empty());
     float peak = 0;
     for (float sample : samples) peak = std::max(peak, std::fabs(sample));
