@@ -82,16 +82,11 @@ constexpr int LockRetryMs = 2;
 void LockTextFile(const char* name);
 void UnlockTextFile();
 
-// What LockTextFile's wait is made of. One try at the lock, without
-// waiting:
-enum class LockTry { Taken, Busy, CannotLock, NoFile };
-LockTry TryLockTextFile(const char* name);
-// The pause between two tries, LockRetryMs of real time on every platform
-// (the scripted one's clock included); a signal cuts it short.
-void PauseBeforeLockRetry();
-// Gives up a try that found the lock Busy (for LockPatienceMs) or
-// CannotLock, with the stderr line for going on without it.
-void GoOnUnlocked(const char* name, LockTry found);
+// LockTextFile's wait itself, shared by the game's and the text tools':
+// between two tries it calls betweenTries, then pauses LockRetryMs of
+// real time on every platform (the scripted one's clock included; a
+// signal cuts it short).
+void WaitForTextLock(const char* name, void (*betweenTries)());
 
 // Removes the temporary of a file still being written, so that an
 // interrupted program leaves the old file as it was and nothing else.

@@ -6,11 +6,5 @@
 // signal or a closed window ends the game. The pause itself is real time
 // on every back-end, since the holder is another program.
 void LockTextFile(const char* name) {
-  LockTry found = TryLockTextFile(name);
-  for (int retry = 0; found == LockTry::Busy && retry < LockPatienceMs / LockRetryMs; ++retry) {
-    AwaitDevices(0, WaitReason::Delay);
-    PauseBeforeLockRetry();
-    found = TryLockTextFile(name);
-  }
-  GoOnUnlocked(name, found);
+  WaitForTextLock(name, [] { AwaitDevices(0, WaitReason::Delay); });
 }

@@ -17,6 +17,9 @@ namespace {
 // The folder whose lock this program holds, -1 for none.
 int lockedFolder = -1;
 
+// One try at the lock, without waiting.
+enum class LockTry { Taken, Busy, CannotLock, NoFile };
+
 }  // namespace
 
 bool HoldsFolderLock(int folder) {
@@ -24,6 +27,8 @@ bool HoldsFolderLock(int folder) {
   struct stat a, b;
   return fstat(lockedFolder, &a) == 0 && fstat(folder, &b) == 0 && SameFile(a, b);
 }
+
+namespace {
 
 LockTry TryLockTextFile(const char* name) {
   UnlockTextFile();
@@ -42,6 +47,8 @@ LockTry TryLockTextFile(const char* name) {
   return busy ? LockTry::Busy : LockTry::CannotLock;
 }
 
+// Gives up a try that found the lock Busy (for LockPatienceMs) or
+// CannotLock, with the stderr line for going on without it.
 void GoOnUnlocked(const char* name, LockTry found) {
   if (found != LockTry::Busy && found != LockTry::CannotLock) return;
   // Named as the game's messages name its files.
@@ -60,9 +67,17 @@ void GoOnUnlocked(const char* name, LockTry found) {
   }
 }
 
-void PauseBeforeLockRetry() {
-  struct timespec pause = {0, LockRetryMs * 1000000L};
-  nanosleep(&pause, nullptr);
+}  // namespace
+
+void WaitForTextLock(const char* name, void (*betweenTries)()) {
+  LockTry found = TryLockTextFile(name);
+  for (int retry = 0; found == LockTry::Busy && retry < LockPatienceMs / LockRetryMs; ++retry) {
+    betweenTries();
+    struct timespec pause = {0, LockRetryMs * 1000000L};
+    nanosleep(&pause, nullptr);
+    found = TryLockTextFile(name);
+  }
+  GoOnUnlocked(name, found);
 }
 
 void UnlockTextFile() {

@@ -4,12 +4,4 @@
 // A text tool's wait for another program's turn at the text files: it has
 // no window to keep answering, so between tries it only looks at the
 // signals.
-void LockTextFile(const char* name) {
-  LockTry found = TryLockTextFile(name);
-  for (int retry = 0; found == LockTry::Busy && retry < LockPatienceMs / LockRetryMs; ++retry) {
-    PollSignals();
-    PauseBeforeLockRetry();
-    found = TryLockTextFile(name);
-  }
-  GoOnUnlocked(name, found);
-}
+void LockTextFile(const char* name) { WaitForTextLock(name, PollSignals); }
