@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "faults.h"
+#include "support/lock_holder.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ TEST_F(LockWait, ASignalEndsTheGameWhileItWaits) {
   ASSERT_FALSE(window.empty());
   game_.Key(window, std::vector<std::string>{"F1", "Escape"});
   ASSERT_TRUE(WaitForNameEntry(window));
-  const int folder = open(dir_.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ASSERT_EQ(flock(folder, LOCK_EX), 0) << "the lock held here, as another program would";
+  support::HeldLock held(dir_.Path());
+  ASSERT_TRUE(held.Take()) << "the lock held here, as another program would";
   const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   ASSERT_GE(inotify_add_watch(watch, dir_.Path().c_str(), IN_OPEN), 0);
   game_.Key(window, "Return");
@@ -57,7 +57,6 @@ TEST_F(LockWait, ASignalEndsTheGameWhileItWaits) {
   game_.Signal(SIGTERM);
   EXPECT_EQ(game_.Wait(5), 128 + SIGTERM);
   close(watch);
-  close(folder);
   EXPECT_EQ(dir_.Read("TOP 10.DAT"), faults::EveryoneEnters) << "ended before it wrote";
   EXPECT_EQ(faults::DataNames(dir_), faults::Names({"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"}));
   EXPECT_EQ((game_.Output() + game_.Errors()).find("without the lock"), std::string::npos) << game_.Output();

@@ -2,30 +2,19 @@
 // go: after its patience it says so on stderr and resets the table all the
 // same, with its usual message and exit code; a signal during the wait
 // ends it at once, the table untouched.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "support/game_data.h"
+#include "support/lock_holder.h"
 
 namespace {
 
-// The folder's lock, held here as a stuck program would hold it.
-class HeldLock {
- public:
-  explicit HeldLock(const std::string& folder) : handle_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-  ~HeldLock() { close(handle_); }
-  bool Take() { return handle_ >= 0 && flock(handle_, LOCK_EX) == 0; }
-
- private:
-  int handle_;
-};
+using support::HeldLock;
 
 TEST(ScoreReset, GoesOnAfterSayingSoWhenTheLockIsHeldForTooLong) {
   harness::Folder dir;

@@ -1,13 +1,31 @@
 #pragma once
-// Another program holding the writers' lock of the current folder, as a
-// stuck game or scorereset would: a forked child that takes it and keeps
-// it until it is told to let go.
+// Another program holding the writers' lock of a folder, as a stuck game
+// or scorereset would: a forked child that takes the current folder's and
+// keeps it until it is told to let go, or a handle of this test's own,
+// enough where the program under test is a child.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace support {
+
+// The named folder's lock, held here from Take until the end of the scope.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::string& folder) : handle_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~HeldLock() {
+    if (handle_ >= 0) close(handle_);
+  }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  bool Take() { return handle_ >= 0 && flock(handle_, LOCK_EX) == 0; }
+
+ private:
+  int handle_;
+};
 
 // Holds the current folder's lock from its making until it is told to let
 // go through a pipe.
