@@ -1,5 +1,8 @@
 #include "faults.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace faults {
@@ -61,6 +64,25 @@ std::vector<std::string> Names(std::initializer_list<const char*> names) {
   std::vector<std::string> sorted(names.begin(), names.end());
   std::sort(sorted.begin(), sorted.end());
   return sorted;
+}
+
+bool AwaitEvent(int watch, double seconds, const std::function<bool(const inotify_event&)>& done) {
+  const double until = harness::Now() + seconds;
+  while (harness::Now() < until) {
+    alignas(inotify_event) char buffer[4096];
+    const ssize_t got = read(watch, buffer, sizeof buffer);
+    if (got <= 0) {
+      pollfd wait{watch, POLLIN, 0};
+      poll(&wait, 1, 5);
+      continue;
+    }
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (done(*event)) return true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return false;
 }
 
 }  // namespace faults

@@ -2,6 +2,8 @@
 // What the fault tests on the real game share: starting it on a terminal
 // or on pipes (optionally through a wrapper that sets limits), the two
 // tables, and the checks that a way out left everything clean.
+#include <sys/inotify.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,5 +62,9 @@ bool ColoursRestored(const std::string& output);
 // The names in the folder but the screenshots, sorted; and the names given, sorted.
 std::vector<std::string> DataNames(const harness::Folder& folder);
 std::vector<std::string> Names(std::initializer_list<const char*> names);
+
+// Reads the inotify handle's events, in order, until one makes done true
+// (then true) or the time is out (then false).
+bool AwaitEvent(int watch, double seconds, const std::function<bool(const inotify_event&)>& done);
 
 }  // namespace faults

@@ -8,15 +8,14 @@
 // games run at once, each on a display of its own. The drawing path plays
 // no part in a rewrite: each runs once.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -51,23 +50,10 @@ class Watch {
   // Waits for an event with one of the masks on a name that starts with
   // the prefix and ends with the suffix; false after the time.
   bool WaitFor(uint32_t mask, const std::string& prefix, const std::string& suffix, double seconds) {
-    const double until = harness::Now() + seconds;
-    while (harness::Now() < until) {
-      alignas(inotify_event) char buffer[4096];
-      const ssize_t got = read(fd_, buffer, sizeof buffer);
-      if (got <= 0) {
-        pollfd wait{fd_, POLLIN, 0};
-        poll(&wait, 1, 5);
-        continue;
-      }
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        const std::string eventName = event->len > 0 ? event->name : "";
-        if ((event->mask & mask) != 0 && Matches(eventName, prefix, suffix)) return true;
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      }
-    }
-    return false;
+    return faults::AwaitEvent(fd_, seconds, [&](const inotify_event& event) {
+      const std::string eventName = event.len > 0 ? event.name : "";
+      return (event.mask & mask) != 0 && Matches(eventName, prefix, suffix);
+    });
   }
 
  private:
@@ -178,9 +164,10 @@ TEST_P(KillDuringRewrite, NeverLeavesAPartTableOrATemporary) {
     workers.emplace_back(killSome, i, display);
   }
   for (std::thread& worker : workers) worker.join();
-  std::printf("%d kills after %s: %d left the old table, %d the new one, none anything else; %d left a temporary, "
-              "removed at the next start\n",
-              Kills, trigger.what, tally.oldTables.load(), tally.newTables.load(), tally.leftovers.load());
+  std::printf(
+      "%d kills after %s: %d left the old table, %d the new one, none anything else; %d left a temporary, "
+      "removed at the next start\n",
+      Kills, trigger.what, tally.oldTables.load(), tally.newTables.load(), tally.leftovers.load());
   RecordProperty("old_tables", tally.oldTables.load());
   RecordProperty("new_tables", tally.newTables.load());
   RecordProperty("leftovers", tally.leftovers.load());

@@ -4,7 +4,6 @@
 // on deaf until its patience is out.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -22,23 +21,11 @@ using faults::FaultTest;
 // Counts the times the folder itself is opened, as each try at its lock
 // opens it; false when fewer than count come within the time.
 bool FolderOpened(int watch, int count, double seconds) {
-  const double until = harness::Now() + seconds;
   int seen = 0;
-  while (seen < count && harness::Now() < until) {
-    alignas(inotify_event) char buffer[4096];
-    const ssize_t got = read(watch, buffer, sizeof buffer);
-    if (got <= 0) {
-      pollfd wait{watch, POLLIN, 0};
-      poll(&wait, 1, 5);
-      continue;
-    }
-    for (ssize_t at = 0; at < got;) {
-      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      seen += (event->mask & IN_OPEN) != 0 && event->len == 0;
-      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-    }
-  }
-  return seen >= count;
+  return faults::AwaitEvent(watch, seconds, [&](const inotify_event& event) {
+    seen += (event.mask & IN_OPEN) != 0 && event.len == 0;
+    return seen >= count;
+  });
 }
 
 class LockWait : public FaultTest {};
