@@ -127,6 +127,20 @@ bool StateFolder(Path& folder, bool make) {
   return wanted >= 0 && wanted < static_cast<int>(sizeof folder) && (!make || MakeFolders(folder));
 }
 
+bool ConfigFile(const char* name, Path& path) {
+  const char* config = AbsoluteFolder("XDG_CONFIG_HOME");
+  const char* home = HomeFolder();
+  int wanted;
+  if (config != nullptr) {
+    wanted = std::snprintf(path, sizeof path, "%s/glimbos/%s", config, name);
+  } else if (home != nullptr) {
+    wanted = std::snprintf(path, sizeof path, "%s/.config/glimbos/%s", home, name);
+  } else {
+    return false;
+  }
+  return wanted >= 0 && wanted < static_cast<int>(sizeof path);
+}
+
 void EnterPlayerFolder(const char* program) {
   const char* home = AbsoluteFolder("XDG_DATA_HOME");
   const char* tail = "/glimbos";

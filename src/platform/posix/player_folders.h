@@ -16,3 +16,7 @@ bool MakePicturesFolder(char (&folder)[PATH_MAX]);
 // private to the player when missing if make is true. False when there is
 // no home or it cannot be made.
 bool StateFolder(char (&folder)[PATH_MAX], bool make);
+
+// Puts $XDG_CONFIG_HOME/glimbos/name (~/.config/glimbos/name) in path.
+// False when there is no home or the path does not fit.
+bool ConfigFile(const char* name, char (&path)[PATH_MAX]);

@@ -2,15 +2,14 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "platform/key_buffer.h"
+#include "platform/posix/player_folders.h"
 #include "platform/posix/regular_file.h"
 #include "platform/sdl/pad_rules.h"
 #include "platform/sdl/sdl_session.h"
@@ -56,29 +55,13 @@ void Press(int seat, PadButton button) {
   }
 }
 
-const char* HomeFolder() {
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return home;
-  const passwd* entry = getpwuid(getuid());
-  return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir : nullptr;
-}
-
 // The player's own mappings, if there are any. Only a regular file is
 // read, so a FIFO cannot hold the game up; SDL goes on with its own list
 // when the file is missing or holds nothing it takes.
 void AddPlayerMappings() {
   constexpr long LargestFile = 16L << 20;
   char path[PATH_MAX];
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  int length;
-  if (config != nullptr && config[0] == '/') {
-    length = std::snprintf(path, sizeof path, "%s/glimbos/gamecontrollerdb.txt", config);
-  } else {
-    const char* home = HomeFolder();
-    if (home == nullptr) return;
-    length = std::snprintf(path, sizeof path, "%s/.config/glimbos/gamecontrollerdb.txt", home);
-  }
-  if (length < 0 || length >= static_cast<int>(sizeof path)) return;
+  if (!ConfigFile("gamecontrollerdb.txt", path)) return;
   struct stat info;
   const int file = OpenRegular(AT_FDCWD, path, O_RDONLY, info);
   if (file < 0) return;
