@@ -9,6 +9,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/sdl/key_input.h"
+#include "support/key_columns.h"
 
 namespace {
 
@@ -103,13 +104,11 @@ TEST(KeyTranslation, EveryColumnOfTheCodedKeys) {
       {"Shift+Alt", KMOD_LSHIFT | KMOD_LALT, &Columns::alt},
       {"Ctrl+Shift", KMOD_LCTRL | KMOD_LSHIFT, &Columns::ctrl},
   };
-  for (const Columns& key : keys)
-    for (const Modifier& modifier : modifiers) {
-      // The text SDL may make of a keypad key is never read.
-      const char* text = key.place != SDL_SCANCODE_UNKNOWN ? "7" : nullptr;
-      EXPECT_EQ(Press(key.key, key.place, modifier.modifiers, text), key.*modifier.column)
-          << modifier.name << "+" << key.name;
-    }
+  support::ExpectEveryColumn(keys, modifiers, [](const Columns& key, uint16_t modifiers) {
+    // The text SDL may make of a keypad key is never read.
+    const char* text = key.place != SDL_SCANCODE_UNKNOWN ? "7" : nullptr;
+    return Press(key.key, key.place, modifiers, text);
+  });
 }
 
 struct PressCase {

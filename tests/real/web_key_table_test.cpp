@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/web/key_table.h"
+#include "support/key_columns.h"
 
 namespace {
 
@@ -90,10 +91,9 @@ TEST(WebKeyTable, EveryColumnOfTheCodedKeys) {
       {"Shift+Alt", WebShift | WebAlt, &Columns::alt},
       {"Ctrl+Shift", WebCtrl | WebShift, &Columns::ctrl},
   };
-  for (const Columns& key : keys)
-    for (const Modifier& modifier : modifiers)
-      EXPECT_EQ(Press(key.code, key.key, modifier.modifiers), key.*modifier.column)
-          << modifier.name << "+" << key.name;
+  support::ExpectEveryColumn(keys, modifiers, [](const Columns& key, uint8_t modifiers) {
+    return Press(key.code, key.key, modifiers);
+  });
 }
 
 struct PressCase {
