@@ -46,12 +46,6 @@ void Report(const std::string& text) {
 
 std::string CallText(int64_t call) { return "call " + std::to_string(call); }
 
-std::string Hex(uint64_t hash) {
-  char text[20];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
-}
-
 std::string TimeText(const TimeOfDay& t) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", t.hours, t.minutes, t.seconds, t.hundredths);

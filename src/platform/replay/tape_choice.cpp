@@ -29,12 +29,6 @@ namespace {
 // by its first bytes.
 constexpr int32_t GameFileLimit = 1 << 20;
 
-std::string Hex(uint64_t hash) {
-  char text[20];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
-}
-
 // The whole recording, read without waiting on a FIFO or a device.
 std::string ReadWhole(const char* path) {
   const int handle = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -59,6 +53,12 @@ std::string ReadWhole(const char* path) {
 }
 
 }  // namespace
+
+std::string Hex(uint64_t hash) {
+  char text[20];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
 
 void TapeCount::Checkpoint(uint64_t mark) {
   ++checkpoints;

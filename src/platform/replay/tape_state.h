@@ -26,6 +26,9 @@ struct TapeCount {
 // The mark of a delay's checkpoint.
 inline uint64_t DelayMark(int32_t delay) { return delay > 0 ? static_cast<uint64_t>(delay) : 0; }
 
+// A hash as the recording writes it: 16 hexadecimal digits.
+std::string Hex(uint64_t hash);
+
 // The bytes of a file the game would read under that name (files.h's
 // LoadByteFile: the current folder, then the installed copies).
 RecordedFile GameFile(const char* name);
