@@ -15,8 +15,7 @@ enum Kind : uint8_t { Vacated, Head, Body, Tail, KindCount };
 constexpr int EntryCapacity = BodyCapacity + 3;
 
 struct Painting {
-  const Worm* worm = nullptr;  // whose painting the picture shows; none kept
-  int count = 0;
+  int count = 0;  // 0: none kept
   Cell cells[EntryCapacity] = {};
   Kind kinds[EntryCapacity] = {};
   FoundSprite sprites[KindCount] = {};
@@ -36,7 +35,6 @@ Painting* PaintingFor(const Worm& worm) {
 
 Painting PaintingOf(const Worm& worm) {
   Painting painting;
-  painting.worm = &worm;
   auto add = [&](Cell cell, Kind kind) {
     painting.cells[painting.count] = cell;
     painting.kinds[painting.count++] = kind;
@@ -69,16 +67,16 @@ void Mark(const Painting& painting, int entry) {
   if (OnBoard(cell)) Board[IndexOf(cell)] = painting.kinds[entry] == Vacated ? BoardEmpty : BoardSolid;
 }
 
-void Keep(const Painting& painting) {
-  if (Painting* kept = PaintingFor(*painting.worm)) *kept = painting;
+void Keep(const Worm& worm, const Painting& painting) {
+  if (Painting* kept = PaintingFor(worm)) *kept = painting;
 }
 
-void PaintWhole(const Painting& painting) {
+void PaintWhole(const Worm& worm, const Painting& painting) {
   for (int entry = 0; entry < painting.count; ++entry) {
     Paint(painting, entry);
     Mark(painting, entry);
   }
-  Keep(painting);
+  Keep(worm, painting);
 }
 
 }  // namespace
@@ -87,13 +85,13 @@ void ResetWormDrawing() {
   for (Painting& painting : paintings) painting = Painting();
 }
 
-void DrawWorm(Worm& worm) { PaintWhole(PaintingOf(worm)); }
+void DrawWorm(Worm& worm) { PaintWhole(worm, PaintingOf(worm)); }
 
 void DrawWormStep(Worm& worm) {
   const Painting* kept = PaintingFor(worm);
   const Painting painting = PaintingOf(worm);
-  if (kept == nullptr || kept->worm != &worm) {
-    PaintWhole(painting);
+  if (kept == nullptr || kept->count == 0) {
+    PaintWhole(worm, painting);
     return;
   }
   // Which entry shows in each board cell, before and after (entry + 1).
@@ -117,7 +115,7 @@ void DrawWormStep(Worm& worm) {
     if (paint) Paint(painting, entry);
     Mark(painting, entry);
   }
-  Keep(painting);
+  Keep(worm, painting);
 }
 
 void CrashWorm(Worm& worm) {
