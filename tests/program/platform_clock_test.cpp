@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -12,6 +11,7 @@
 
 #include "harness.h"
 #include "platform_probe.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -42,14 +42,11 @@ TEST(ClockTest, TheTimeOfDayMovesInWholeTicks) {
   EXPECT_GT(distinct.size(), 1u);
 }
 
+// The file's whole floats; none when it is missing.
 std::vector<float> Samples(const std::string& path) {
-  std::vector<float> samples;
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return samples;
-  float buffer[1024];
-  size_t got;
-  while ((got = std::fread(buffer, sizeof(float), 1024, in)) > 0) samples.insert(samples.end(), buffer, buffer + got);
-  std::fclose(in);
+  const std::string bytes = support::ReadBytes(path);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
   return samples;
 }
 
