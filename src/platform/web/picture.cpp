@@ -68,11 +68,12 @@ bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
     const int row = y * ScreenWidth;
     if (previous != nullptr && std::memcmp(screen + row, previous + row, ScreenWidth) == 0) continue;
     for (int x = 0; x < ScreenWidth; ++x) Paint(row + x, screen[row + x]);
+    // The rows left out are the previous picture's, which shown holds.
+    std::memcpy(picture.shown + row, screen + row, ScreenWidth);
     if (top > y) top = y;
     bottom = y;
   }
   picture.stale = false;
-  std::memcpy(picture.shown, screen, sizeof picture.shown);
   if (bottom >= top) WebShowPicture(picture.rgba, top, bottom - top + 1);
   return true;
 }
