@@ -39,8 +39,11 @@ void RuntimeError(int errorNumber) {
 bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& size) {
   // A copy in the current folder wins, even one that cannot be read.
   EntryName found;
-  struct stat info;
-  int handle = FindEntry(name, found, info) ? OpenEntryForReading(found, info) : OpenInstalledData(name);
+  int handle;
+  if (OpenStraight(name, handle, found) == Straight::Unsure) {
+    struct stat info;
+    handle = FindEntry(name, found, info) ? OpenEntryForReading(found, info) : OpenInstalledData(name);
+  }
   if (handle < 0) return false;
   size = 0;
   while (size < capacity) {
@@ -59,6 +62,11 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
 
 bool OpenTextRead(TextFile& file, const char* name) {
   file = TextFile();
+  EntryName found;
+  if (OpenStraight(name, file.handle, found) != Straight::Unsure) {
+    RemoveLeftoversHere(found);
+    return file.handle >= 0;
+  }
   Location at;
   Placed placed = Locate(name, at);
   if (placed != Placed::Found) {

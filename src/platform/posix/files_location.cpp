@@ -5,6 +5,7 @@
 #include <sys/param.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,15 +14,21 @@
 
 namespace {
 
-// Opens a regular file for reading with the extra flags; see OpenReadable.
-int OpenReadableWith(int folder, const char* name, int flags) {
-  struct stat info;
-  int handle = OpenRegular(folder, name, O_RDONLY | flags, info);
+// The handle of the regular file opened under the name when its bits and
+// the caller's rights let it be read; otherwise closed, and -1. See
+// OpenReadable.
+int KeepIfReadable(int folder, const char* name, int handle, const struct stat& info) {
   if (handle >= 0 && ((info.st_mode & 0444) == 0 || faccessat(folder, name, R_OK, 0) != 0)) {
     close(handle);
     return -1;
   }
   return handle;
+}
+
+// Opens a regular file for reading with the extra flags; see OpenReadable.
+int OpenReadableWith(int folder, const char* name, int flags) {
+  struct stat info;
+  return KeepIfReadable(folder, name, OpenRegular(folder, name, O_RDONLY | flags, info), info);
 }
 
 }  // namespace
@@ -63,6 +70,24 @@ bool MayFollow(const char* entry, const struct stat& info) {
 }
 
 int OpenReadable(int folder, const char* name) { return OpenReadableWith(folder, name, O_NOFOLLOW); }
+
+Straight OpenStraight(const char* name, int& handle, EntryName& found) {
+  handle = -1;
+  EntryName spellings[2];
+  const int count = FirstSpellings(name, spellings);
+  for (int i = 0; i < count; ++i) {
+    // The open is the look: no entry, or one standing here that is no link.
+    int opened = openat(AT_FDCWD, spellings[i], O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0 && errno == ENOENT) continue;
+    if (opened < 0) return Straight::Unsure;
+    std::memcpy(found, spellings[i], sizeof found);
+    struct stat info;
+    opened = KeepIfRegular(opened, O_RDONLY | O_NOFOLLOW, info);
+    handle = opened < 0 ? -1 : KeepIfReadable(AT_FDCWD, found, opened, info);
+    return handle >= 0 ? Straight::Opened : Straight::Refused;
+  }
+  return Straight::Unsure;
+}
 
 int OpenEntryForReading(const char* entry, const struct stat& info) {
   if (!MayFollow(entry, info)) return -1;

@@ -44,6 +44,17 @@ int OpenEntryForReading(const char* entry, const struct stat& info);
 // way a read-only file on the imagined PC refuses everyone.
 int OpenReadable(int folder, const char* name);
 
+// Opens the current folder's file for reading the short way, with one
+// look at each name: the spellings FindEntry tries first, each opened
+// straight away, never through a link. Opened (handle set) and Refused
+// (the entry found cannot be read: a folder, a FIFO, no rights) are what
+// FindEntry and OpenEntryForReading would give; what this cannot tell on
+// its own (no such spelling, a link, an entry that cannot be opened at
+// all) is Unsure, for the full look. found is the entry's name unless
+// Unsure.
+enum class Straight { Opened, Refused, Unsure };
+Straight OpenStraight(const char* name, int& handle, EntryName& found);
+
 // The located file's permission bits and the caller's rights let it be
 // read, or written.
 bool Readable(const Location& at);

@@ -12,20 +12,27 @@ bool CopyName(EntryName& to, const char* from) {
   return true;
 }
 
-bool FindEntry(const char* name, EntryName& found, struct stat& info) {
-  if (lstat(name, &info) == 0) return CopyName(found, name);
+int FirstSpellings(const char* name, EntryName (&spellings)[2]) {
+  if (!CopyName(spellings[0], name)) return 0;
   // The game's own files are named in capitals: that spelling is tried
   // next, before the folder is listed.
-  EntryName upper;
-  if (!CopyName(upper, name)) return false;
+  std::memcpy(spellings[1], spellings[0], sizeof spellings[0]);
   bool differs = false;
-  for (char* c = upper; *c != '\0'; ++c) {
+  for (char* c = spellings[1]; *c != '\0'; ++c) {
     if (*c >= 'a' && *c <= 'z') {
       *c = static_cast<char>(*c - 'a' + 'A');
       differs = true;
     }
   }
-  if (differs && lstat(upper, &info) == 0) return CopyName(found, upper);
+  return differs ? 2 : 1;
+}
+
+bool FindEntry(const char* name, EntryName& found, struct stat& info) {
+  EntryName spellings[2];
+  const int count = FirstSpellings(name, spellings);
+  if (count == 0) return false;
+  for (int i = 0; i < count; ++i)
+    if (lstat(spellings[i], &info) == 0) return CopyName(found, spellings[i]);
   DIR* dir = opendir(".");
   if (dir == nullptr) return false;
   bool matched = false;

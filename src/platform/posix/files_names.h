@@ -10,6 +10,11 @@ using EntryName = char[256];
 // not fit.
 bool CopyName(EntryName& to, const char* from);
 
+// The spellings an entry is looked for under before the folder is listed,
+// in that order: the name itself, then the name in capitals where that
+// differs. Their number; 0 when the name does not fit an entry name.
+int FirstSpellings(const char* name, EntryName (&spellings)[2]);
+
 // The entry of the current folder that matches name without regard to
 // case; an exact match wins, then the name in capitals, and only then is
 // the folder listed. False when there is none. info is the

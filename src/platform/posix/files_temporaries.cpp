@@ -174,3 +174,16 @@ void RemoveLeftovers(const Location& at) {
   if (lockState == 2) flock(at.folder, LOCK_UN);
   if (known && allTaken) NoteSwept(folder, at.name);
 }
+
+void RemoveLeftoversHere(const char* name) {
+  // The folder is opened only for a sweep still to be made.
+  struct stat folder;
+  if (stat(".", &folder) == 0 && SweptAlready(folder, name)) return;
+  Location at;
+  if (!CopyName(at.name, name)) return;
+  at.exists = true;
+  at.folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (at.folder < 0) return;
+  RemoveLeftovers(at);
+  close(at.folder);
+}

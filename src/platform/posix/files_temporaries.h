@@ -29,6 +29,8 @@ int CreateTemporary(int folder, const char* target, mode_t mode, EntryName& name
 // and not again, unless that sweep left one of its temporaries standing:
 // a writer still at it may yet be killed.
 void RemoveLeftovers(const Location& at);
+// RemoveLeftovers for an entry that stands in the current folder itself.
+void RemoveLeftoversHere(const char* name);
 // Forgets which files were swept, as at program start: for a fresh
 // machine in the tests.
 void ForgetSweptFiles();

@@ -10,3 +10,6 @@ struct stat;
 // anything is read or written; the handle then blocks as usual. info is
 // the opened file's status.
 int OpenRegular(int folder, const char* name, int flags, struct stat& info);
+// OpenRegular's checks on a handle just opened with O_NONBLOCK: the handle
+// when it is a regular file, set to the flags; otherwise closed, and -1.
+int KeepIfRegular(int handle, int flags, struct stat& info);

@@ -14,6 +14,7 @@
 #include "scores/hiscore_file.h"
 #include "scripted.h"
 #include "support/exit_code.h"
+#include "support/file_bytes.h"
 #include "support/folder.h"
 
 namespace {
@@ -107,6 +108,50 @@ TEST(FileNames, PreferAnExactMatch) {
   dir.Write("speed.dat", "exact");
   dir.Write("SPEED.DAT", "other");
   EXPECT_EQ(ReadLines("speed.dat", 1), std::vector<std::string>{"exact"});
+}
+
+// The exact name wins whatever it is: a link is followed, and one that
+// cannot be read is not passed over for the name in capitals.
+TEST(FileNames, PreferAnExactMatchOfAnyKind) {
+  struct Case {
+    const char* what;
+    void (*make)();  // makes "speed.dat" beside "SPEED.DAT"
+    bool readable;
+  };
+  const Case cases[] = {
+      {"a link",
+       [] {
+         ASSERT_EQ(mkdir("real", 0755), 0);
+         support::WriteBytes("real/speed", "exact");
+         ASSERT_EQ(symlink("real/speed", "speed.dat"), 0);
+       },
+       true},
+      {"a file nobody may read",
+       [] {
+         support::WriteBytes("speed.dat", "exact");
+         ASSERT_EQ(chmod("speed.dat", 0), 0);
+       },
+       false},
+      {"a folder", [] { ASSERT_EQ(mkdir("speed.dat", 0755), 0); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::WorkFolder dir;
+    dir.Write("SPEED.DAT", "other");
+    c.make();
+    TextFile file;
+    ASSERT_EQ(OpenTextRead(file, "speed.dat"), c.readable);
+    if (c.readable) {
+      EXPECT_EQ(std::string(ReadTextLine(file).CStr()), "exact");
+    }
+    CloseText(file);
+    uint8_t buffer[8] = {};
+    int32_t size = 0;
+    ASSERT_EQ(LoadByteFile("speed.dat", buffer, sizeof buffer, size), c.readable);
+    if (c.readable) {
+      EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), static_cast<size_t>(size)), "exact");
+    }
+  }
 }
 
 // The game's files are named in capitals: that spelling comes next, so
