@@ -10,13 +10,53 @@
 
 uint8_t SpriteBank[SpriteBankBytes];
 
-void ResetSpriteBank() {
-  for (uint8_t& byte : SpriteBank) byte = 0;
-}
-
 namespace {
 
 constexpr int TileSize = 8;
+
+// The sheet sprites by name, made at the first lookup: a lookup runs for
+// every tile drawn, and through the index a name is held against one or
+// two of the names instead of each in turn. Open addressing, the sprites
+// entered in table order, so a name is found where a search in table
+// order would find it.
+constexpr unsigned IndexSlots = 128;  // a power of two, over twice the sprites
+struct NameIndex {
+  bool made;
+  uint8_t slots[IndexSlots];  // a sprite's place in the table plus one; 0 free
+  int16_t offsets[SheetSpriteCount];  // where each image starts in the bank
+};
+NameIndex spriteIndex;
+
+unsigned NameHash(const char* text, int length) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (int i = 0; i < length; ++i) hash = (hash ^ static_cast<uint8_t>(text[i])) * 16777619u;
+  return hash & (IndexSlots - 1);
+}
+
+const NameIndex& SpriteIndex() {
+  NameIndex& index = spriteIndex;
+  if (index.made) return index;
+  int offset = 0;
+  for (int i = 0; i < SheetSpriteCount; ++i) {
+    const SpriteInfo& info = SheetSprites[i];
+    index.offsets[i] = static_cast<int16_t>(offset);
+    offset += info.width * info.height;
+    unsigned slot = NameHash(info.name, static_cast<int>(std::strlen(info.name)));
+    while (index.slots[slot] != 0) slot = (slot + 1) & (IndexSlots - 1);
+    index.slots[slot] = static_cast<uint8_t>(i + 1);
+  }
+  index.made = true;
+  return index;
+}
+
+}  // namespace
+
+void ResetSpriteBank() {
+  for (uint8_t& byte : SpriteBank) byte = 0;
+  spriteIndex = NameIndex();
+}
+
+namespace {
 
 // Compared a character at a time: a lookup runs for every tile drawn, and
 // the first differing character ends it.
@@ -70,17 +110,13 @@ void LoadSprites() {
 }
 
 FoundSprite FindSprite(const ShortString& name) {
-  // Names are tested in the order of the sprite table, where "block" sits
-  // between the tiles and the large pictures.
-  bool blockTested = false;
-  int offset = 0;
-  for (const SpriteInfo& info : SheetSprites) {
-    if (info.seeThrough && !blockTested) {
-      blockTested = true;
-      if (NameIs(name, "block")) return {nullptr, nullptr, true};
-    }
-    if (NameIs(name, info.name)) return {&info, SpriteBank + offset, false};
-    offset += info.width * info.height;
+  // "block" is no sheet sprite's name.
+  if (NameIs(name, "block")) return {nullptr, nullptr, true};
+  const NameIndex& index = SpriteIndex();
+  for (unsigned slot = NameHash(name.CStr(), name.Length()); index.slots[slot] != 0;
+       slot = (slot + 1) & (IndexSlots - 1)) {
+    const int i = index.slots[slot] - 1;
+    if (NameIs(name, SheetSprites[i].name)) return {&SheetSprites[i], SpriteBank + index.offsets[i], false};
   }
   return {nullptr, nullptr, false};
 }
