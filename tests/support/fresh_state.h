@@ -21,6 +21,7 @@
 #include "levels/level_store.h"
 #include "platform/front/front.h"
 #include "platform/player_settings.h"
+#include "platform/posix/files_line_end.h"
 #include "platform/posix/files_temporaries.h"
 #include "scripted.h"
 #include "shell/program.h"
@@ -38,6 +39,7 @@ inline void FreshGame() {
   ResetPlayerSettings();
   // files
   ForgetSweptFiles();
+  ClearSkipBuffer();
   // gfx, levels
   ForgetGridFiles();
   ResetFont();

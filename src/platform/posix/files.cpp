@@ -4,20 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/halt.h"
 #include "platform/posix/data_folders.h"
+#include "platform/posix/files_line_end.h"
 #include "platform/posix/files_location.h"
 #include "platform/posix/files_names.h"
 #include "platform/posix/files_replace.h"
 #include "platform/posix/files_temporaries.h"
 
 namespace {
-
-constexpr uint8_t EndOfContent = 26;
 
 // The current folder's entry for the name, opened for reading; -1 when
 // there is none or it cannot be read.
@@ -117,25 +117,30 @@ int PeekByte(TextFile& file) {
 
 constexpr int LongestLine = 255;  // a ShortString's
 
-// The first CR or byte 26 among the bytes, null when there is none.
-const uint8_t* FindLineEnd(const uint8_t* bytes, size_t count) {
-  const auto* cr = static_cast<const uint8_t*>(std::memchr(bytes, '\r', count));
-  const auto* end = static_cast<const uint8_t*>(std::memchr(bytes, EndOfContent, cr ? cr - bytes : count));
-  return end != nullptr ? end : cr;
-}
+// What the rest of an over-long line is read into while it is passed
+// over: too large for every platform's stack (the browser's is small), and
+// nothing in it is looked at again once the line end is found.
+uint8_t skipped[SkipReadSize];
 
 // Passes over what is left of the line in large reads, only searched for
-// its end, and sets the file at that end; false at the end of the file.
+// its end; the buffer then holds that end and what follows it, as much as
+// it takes. False at the end of the file.
 bool SkipToLineEnd(TextFile& file) {
-  uint8_t chunk[64 * 1024];
   for (;;) {
-    ssize_t got = read(file.handle, chunk, sizeof chunk);
+    ssize_t got = read(file.handle, skipped, sizeof skipped);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) RuntimeError(ReadBeyondEnd);
     if (got == 0) return false;
-    const uint8_t* end = FindLineEnd(chunk, static_cast<size_t>(got));
+    const uint8_t* end = FindLineEnd(skipped, static_cast<size_t>(got));
     if (end != nullptr) {
-      if (lseek(file.handle, (end - chunk) - got, SEEK_CUR) < 0) RuntimeError(ReadBeyondEnd);
+      const size_t rest = static_cast<size_t>(skipped + got - end);
+      const size_t kept = std::min(rest, sizeof file.buffer);
+      std::memcpy(file.buffer, end, kept);
+      file.bufferPos = 0;
+      file.bufferFill = static_cast<int32_t>(kept);
+      // Only what the buffer cannot hold is read again.
+      if (rest > kept && lseek(file.handle, -static_cast<off_t>(rest - kept), SEEK_CUR) < 0)
+        RuntimeError(ReadBeyondEnd);
       return true;
     }
   }
@@ -160,6 +165,8 @@ void SkipRestOfLine(TextFile& file) {
 }
 
 }  // namespace
+
+void ClearSkipBuffer() { std::memset(skipped, 0, sizeof skipped); }
 
 ShortString ReadTextLine(TextFile& file) {
   ShortString line;

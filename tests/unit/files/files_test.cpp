@@ -2,20 +2,24 @@
 // replacement and its failures.
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/posix/files_line_end.h"
 #include "scores/default_table.h"
 #include "scores/hiscore_file.h"
 #include "scripted.h"
 #include "support/exit_code.h"
 #include "support/file_bytes.h"
 #include "support/folder.h"
+#include "support/stderr_capture.h"
 
 namespace {
 
@@ -51,6 +55,19 @@ TEST(TextReading, FollowsTheLineRules) {
   const std::string longLine(300, 'x');
   // Far beyond any read: the rest of such a line is passed over in pieces.
   const std::string hugeLine(1000000, 'h');
+  // A line of 'e' whose end comes where the rest of it, passed over from
+  // the end of the first buffer read, reaches at bytes into its reads.
+  const size_t Buffer = sizeof TextFile().buffer;
+  const size_t LargeRead = SkipReadSize;
+  auto Line = [&](size_t at) { return std::string(Buffer + at, 'e'); };
+  // Lines after it that run past what one buffer holds.
+  std::string shortLines;
+  std::vector<std::string> afterLong = {std::string(255, 'e')};
+  for (int i = 0; i < 60; ++i) {
+    shortLines += "line " + std::to_string(10 + i) + "\r\n";
+    afterLong.push_back("line " + std::to_string(10 + i));
+  }
+  afterLong.push_back("");
   // 84 short lines and 7 bytes fill 511 bytes, so the CR of the next line
   // end is the last byte of the first buffer read and its LF the first of the next.
   std::string boundary;
@@ -78,16 +95,75 @@ TEST(TextReading, FollowsTheLineRules) {
       {"a long line's rest over many large reads", hugeLine + "\r\nnext\r\n", {std::string(255, 'h'), "next", ""}},
       {"byte 26 far into a long line's rest", hugeLine + "\x1a\r\nmore", {std::string(255, 'h'), "", ""}},
       {"a long last line without a line end", hugeLine, {std::string(255, 'h'), "", ""}},
-      {"CR LF across a large read's edge",
-       std::string(66047, 'e') + "\r\nnext\r\n",
-       {std::string(255, 'e'), "next", ""}},
-      {"CR LF across the next one's edge", std::string(131583, 'e') + "\r\nnext", {std::string(255, 'e'), "next", ""}},
+      {"CR LF across a large read's edge", Line(LargeRead - 1) + "\r\nnext\r\n", {std::string(255, 'e'), "next", ""}},
+      {"CR LF across the next one's edge", Line(2 * LargeRead - 1) + "\r\nnext", {std::string(255, 'e'), "next", ""}},
+      {"CR first in a large read", Line(LargeRead) + "\r\nnext", {std::string(255, 'e'), "next", ""}},
+      {"CR LF last in a large read", Line(LargeRead - 2) + "\r\nnext", {std::string(255, 'e'), "next", ""}},
+      {"a line end whose read has just a buffer's worth from it on", Line(LargeRead - Buffer) + "\r\n" + shortLines,
+       afterLong},
+      {"a line end whose read has a byte more than a buffer's worth from it on",
+       Line(LargeRead - Buffer - 1) + "\r\n" + shortLines, afterLong},
+      {"a line end whose read has a byte less than a buffer's worth from it on",
+       Line(LargeRead - Buffer + 1) + "\r\n" + shortLines, afterLong},
+      {"byte 26 last in a large read", Line(LargeRead - 1) + "\x1a\r\nmore", {std::string(255, 'e'), "", ""}},
+      {"byte 26 first in a large read", Line(LargeRead) + "\x1a\r\nmore", {std::string(255, 'e'), "", ""}},
+      {"byte 26 before a CR in the same read", Line(LargeRead + 5) + "\x1a\rmore", {std::string(255, 'e'), "", ""}},
+      {"byte 26 after a CR in the same read", Line(LargeRead + 5) + "\r\x1amore", {std::string(255, 'e'), "", ""}},
       {"CR LF across the buffer edge", boundary, boundaryLines},
   };
   for (const auto& c : cases) {
     support::WorkFolder dir;
     dir.Write("t.txt", c.content);
     EXPECT_EQ(ReadLines("t.txt", static_cast<int>(c.lines.size())), c.lines) << c.what;
+  }
+}
+
+struct ReadErrorCase {
+  const char* what;
+  std::string content;
+  int linesRead;      // before the handle breaks
+  std::string piped;  // what the broken handle still gives, though it cannot seek; "" when it cannot be read
+};
+
+// A read, or a step back in the file, that fails once the file is open
+// ends the program with the read error.
+TEST(TextReading, AFailureAfterTheOpenEndsWithError100) {
+  std::string shortLines;
+  for (int i = 0; i < 100; ++i) shortLines += "line\r\n";
+  const std::vector<ReadErrorCase> cases = {
+      {"the first read", "one\r\ntwo\r\n", 0, ""},
+      {"a later read", shortLines, 1, ""},
+      {"a read of a long line's rest", std::string(600, 'x') + "\r\nnext\r\n", 1, ""},
+      {"the step back to a long line's end", std::string(600, 'x'), 1, "xx\r\n" + std::string(600, 'y')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::WorkFolder dir;
+    scripted::Reset();
+    dir.Write("t.txt", c.content);
+    TextFile file;
+    ASSERT_TRUE(OpenTextRead(file, "t.txt"));
+    for (int i = 0; i < c.linesRead; ++i) ReadTextLine(file);
+    int broken = -1;
+    if (c.piped.empty()) {
+      broken = open("t.txt", O_WRONLY);
+    } else {
+      int ends[2];
+      ASSERT_EQ(pipe(ends), 0);
+      ASSERT_EQ(write(ends[1], c.piped.data(), c.piped.size()), static_cast<ssize_t>(c.piped.size()));
+      close(ends[1]);
+      broken = ends[0];
+    }
+    ASSERT_GE(broken, 0);
+    ASSERT_EQ(dup2(broken, file.handle), file.handle);
+    close(broken);
+    support::StderrCapture errors;
+    EXPECT_EQ(support::ExitCodeOf([&] {
+                for (int i = 0; i < 100; ++i) ReadTextLine(file);
+              }),
+              ReadBeyondEnd);
+    EXPECT_EQ(errors.Stop(), "Runtime error 100\n");
+    CloseText(file);
   }
 }
 
