@@ -45,7 +45,7 @@ void ShowDueFrame() {
   if (ShowSurface(Screen, PictureStale() ? nullptr : frames.shown)) std::memcpy(frames.shown, Screen, sizeof frames.shown);
 }
 
-void AwaitDevices(int milliseconds, WaitReason reason) {
+bool AwaitDevices(int milliseconds, WaitReason reason) {
   // A frame held back to keep to the display's pace is shown when due.
   int due = FrameDueWithin(milliseconds);
   if (due >= 0) milliseconds = due;
@@ -53,6 +53,7 @@ void AwaitDevices(int milliseconds, WaitReason reason) {
   SleepWhileAway();
   // Painting after an uncovering or a resize should not wait for the game.
   ShowDueFrame();
+  return due >= 0;
 }
 
 void ResetFrames() { frames = Frames(); }

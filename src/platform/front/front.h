@@ -14,6 +14,9 @@ inline void HaltIfAsked(int exitCode) {
 void SleepWhileAway();
 // The time slept so far, which the game's clocks leave out.
 int64_t SleptNanoseconds();
+// Milliseconds since midnight on the game's clock: the time of day less
+// the time slept.
+int64_t GameTimeOfDayMilliseconds();
 
 // Handles the waiting device events without blocking.
 inline void PumpDevices(WaitReason reason) {
@@ -22,8 +25,9 @@ inline void PumpDevices(WaitReason reason) {
 }
 
 // Waits up to the given time for device events, less when a frame falls
-// due sooner, then shows the frame that is due.
-void AwaitDevices(int milliseconds, WaitReason reason);
+// due sooner, then shows the frame that is due. True when it waited less
+// for that frame.
+bool AwaitDevices(int milliseconds, WaitReason reason);
 
 // Shows the surface if it changed since it was last shown, or the picture
 // must be painted whole, but never twice within one frame interval.

@@ -23,12 +23,16 @@ int emptyTests = 0;
 
 // Such a loop reads nothing that changes but the keys and the clock: until
 // a key comes or the clock's reading moves on, another pass would draw
-// what the last one drew. So it waits that long (a frame that falls due
-// sooner is shown when due, and a key ends the wait at once).
-int UntilClockMoves() {
-  const int64_t now = WallClockMilliseconds();
-  const int64_t left = NextPcClockChange(now) - now;
-  return left < 1 ? 1 : static_cast<int>(left);
+// what the last one drew. So it waits that long: a frame that falls due
+// on the way is shown when due, and a key ends the wait at once.
+void AwaitKeyOrClock() {
+  const int64_t start = GameTimeOfDayMilliseconds();
+  const int64_t change = NextPcClockChange(start);
+  // A wait that ends for no frame has waited for the clock (or for an
+  // event, when the loop's next pass decides).
+  for (int64_t now = start; now >= start && now < change && BufferedBytes() == 0;
+       now = GameTimeOfDayMilliseconds())
+    if (!AwaitDevices(static_cast<int>(change - now), WaitReason::KeyTest)) break;
 }
 
 // A replay in the window keeps the picture up while it waits, and ends on
@@ -50,11 +54,9 @@ namespace {
 bool LookForKey() {
   PumpDevices(WaitReason::KeyTest);
   if (BufferedBytes() > 0) return true;
-  if (emptyTests++ > 0) {
-    AwaitDevices(UntilClockMoves(), WaitReason::KeyTest);
-  } else {
-    ShowDueFrame();
-  }
+  // What the last pass drew shows first.
+  ShowDueFrame();
+  if (emptyTests++ > 0) AwaitKeyOrClock();
   return BufferedBytes() > 0;
 }
 

@@ -27,4 +27,11 @@ void SleepWhileAway() {
 
 int64_t SleptNanoseconds() { return slept; }
 
+int64_t GameTimeOfDayMilliseconds() {
+  // Nor does the time of day pass for the game while it sleeps.
+  constexpr int64_t Day = 24 * 60 * 60 * 1000;
+  const int64_t milliseconds = WallClockMilliseconds() - slept / 1'000'000;
+  return (milliseconds % Day + Day) % Day;
+}
+
 void ResetSleep() { slept = 0; }

@@ -45,10 +45,7 @@ TimeOfDay GetTimeOfDay() {
   if (TapeMode == Tape::Check) return ReplayTimeOfDay();
   HaltIfAsked(ExitRequested());
   if (TapeMode == Tape::Replay) return ReplayTimeOfDay();
-  // Nor does the time of day pass for the game while it sleeps.
-  constexpr int64_t Day = 24 * 60 * 60 * 1000;
-  const int64_t milliseconds = WallClockMilliseconds() - SleptNanoseconds() / Millisecond;
-  const TimeOfDay reading = PcClockReading((milliseconds % Day + Day) % Day);
+  const TimeOfDay reading = PcClockReading(GameTimeOfDayMilliseconds());
   if (TapeMode == Tape::Record) RecordTimeOfDay(reading);
   return reading;
 }
