@@ -34,36 +34,50 @@ bool Writable(const SDL_Surface* surface) {
   return surface->format->BytesPerPixel == 4 || surface->format->BytesPerPixel == 2;
 }
 
-// Surface rows top to bottom - 1 and columns left to right - 1 as blocks:
-// each surface row is drawn once into its first screen row, which the
-// rest of its screen rows copy.
+// Surface rows top to bottom - 1 and columns left to right - 1 as blocks,
+// only the pixels that differ from previous (all of them without one):
+// each run of them in a surface row is drawn once into its first screen
+// row, which the rest of its screen rows copy. Writing into the window's
+// pixels costs more than comparing the surface, so a pixel that stays is
+// left as it is.
 template <typename Pixel>
-void DrawBlocks(SDL_Surface* surface, const uint8_t* screen, int top, int bottom, int left, int right) {
+void DrawBlocks(SDL_Surface* surface, const uint8_t* screen, const uint8_t* previous, int top, int bottom, int left,
+                int right) {
   const PictureFit& fit = framebuffer.fit;
   auto* base = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(fit.y) * surface->pitch +
                static_cast<ptrdiff_t>(fit.x) * static_cast<ptrdiff_t>(sizeof(Pixel));
-  const int from = fit.columnStart[left], to = fit.columnStart[right];
-  const size_t bytes = static_cast<size_t>(to - from) * sizeof(Pixel);
   for (int y = top; y < bottom; ++y) {
     const int first = fit.rowStart[y], end = fit.rowStart[y + 1];
     if (first == end) continue;
     Pixel* line = reinterpret_cast<Pixel*>(base + static_cast<ptrdiff_t>(first) * surface->pitch);
     const uint8_t* source = screen + y * ScreenWidth;
-    for (int x = left; x < right; ++x) {
-      const Pixel colour = static_cast<Pixel>(framebuffer.colours[source[x]]);
-      for (int d = fit.columnStart[x]; d < fit.columnStart[x + 1]; ++d) line[d] = colour;
+    const uint8_t* before = previous == nullptr ? nullptr : previous + y * ScreenWidth;
+    for (int x = left; x < right;) {
+      if (before != nullptr && source[x] == before[x]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      do {
+        const Pixel colour = static_cast<Pixel>(framebuffer.colours[source[x]]);
+        for (int d = fit.columnStart[x]; d < fit.columnStart[x + 1]; ++d) line[d] = colour;
+        ++x;
+      } while (x < right && (before == nullptr || source[x] != before[x]));
+      const int from = fit.columnStart[start];
+      const size_t bytes = static_cast<size_t>(fit.columnStart[x] - from) * sizeof(Pixel);
+      for (int row = first + 1; row < end; ++row)
+        std::memcpy(base + static_cast<ptrdiff_t>(row) * surface->pitch + static_cast<ptrdiff_t>(from) * sizeof(Pixel),
+                    line + from, bytes);
     }
-    for (int row = first + 1; row < end; ++row)
-      std::memcpy(base + static_cast<ptrdiff_t>(row) * surface->pitch + static_cast<ptrdiff_t>(from) * sizeof(Pixel),
-                  line + from, bytes);
   }
 }
 
-void Draw(SDL_Surface* surface, const uint8_t* screen, int top, int bottom, int left, int right) {
+void Draw(SDL_Surface* surface, const uint8_t* screen, const uint8_t* previous, int top, int bottom, int left,
+          int right) {
   if (surface->format->BytesPerPixel == 4) {
-    DrawBlocks<uint32_t>(surface, screen, top, bottom, left, right);
+    DrawBlocks<uint32_t>(surface, screen, previous, top, bottom, left, right);
   } else {
-    DrawBlocks<uint16_t>(surface, screen, top, bottom, left, right);
+    DrawBlocks<uint16_t>(surface, screen, previous, top, bottom, left, right);
   }
 }
 
@@ -103,7 +117,7 @@ int DrawChanges(SDL_Surface* surface, const uint8_t* screen, const uint8_t* prev
       if (l < left) left = l;
       if (r > right) right = r;
     }
-    Draw(surface, screen, top, y, left, right);
+    Draw(surface, screen, previous, top, y, left, right);
     SDL_Rect area = Area(top, y, left, right);
     if (area.w > 0 && area.h > 0) rects[count++] = area;
   }
@@ -138,7 +152,7 @@ bool ShowSoftware(const uint8_t* screen, const uint8_t* previous) {
   int count = 0;
   if (previous == nullptr) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    Draw(surface, screen, 0, ScreenHeight, 0, ScreenWidth);
+    Draw(surface, screen, nullptr, 0, ScreenHeight, 0, ScreenWidth);
   } else {
     count = DrawChanges(surface, screen, previous, rects);
   }
