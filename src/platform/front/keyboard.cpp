@@ -52,11 +52,18 @@ void GameBlocked() { emptyTests = 0; }
 namespace {
 
 bool LookForKey() {
+  // A loop of key tests shows what its last pass drew before it looks, so
+  // that the look is the last the devices hear of before the wait.
+  const bool polling = emptyTests > 0;
+  if (polling) ShowDueFrame();
   PumpDevices(WaitReason::KeyTest);
   if (BufferedBytes() > 0) return true;
-  // What the last pass drew shows first.
-  ShowDueFrame();
-  if (emptyTests++ > 0) AwaitKeyOrClock();
+  ++emptyTests;
+  if (polling) {
+    AwaitKeyOrClock();
+  } else {
+    ShowDueFrame();
+  }
   return BufferedBytes() > 0;
 }
 

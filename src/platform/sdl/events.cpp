@@ -1,6 +1,7 @@
 #include "platform/sdl/events.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include "platform/surface.h"
 #include "platform/posix/clock.h"
@@ -69,6 +70,9 @@ void Handle(const SDL_Event& event) {
   }
 }
 
+// The display calls made up to the last look at the events.
+int64_t callsWhenLooked = -1;
+
 // True when there was an event.
 bool HandleWaiting() {
   SDL_Event event;
@@ -78,7 +82,23 @@ bool HandleWaiting() {
     any = true;
   }
   FlushPendingKey();
+  callsWhenLooked = DisplayCalls();
   return any;
+}
+
+// On X the window's events come in on the server's connection alone.
+// While nothing has talked to the display since the last look took all
+// its events, none waits unread, so the wait is for the connection to
+// have something to read: SDL's own wait would first look at every
+// device twice over. False where that cannot be had.
+bool WaitOnConnection(int milliseconds) {
+  const int connection = WindowConnection();
+  if (connection < 0) return false;
+  if (callsWhenLooked != DisplayCalls() && HandleWaiting()) return true;
+  pollfd wait{connection, POLLIN, 0};
+  // Interrupted: a signal, which the caller looks for.
+  if (poll(&wait, 1, milliseconds) > 0) HandleWaiting();
+  return true;
 }
 
 // While a joystick is plugged in, SDL's event wait looks at it every
@@ -116,7 +136,7 @@ int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
     HandleWaiting();
   } else if (JoysticksPlugged()) {
     WaitLookingAtPads(milliseconds);
-  } else {
+  } else if (!WaitOnConnection(milliseconds)) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, milliseconds)) {
       Handle(event);

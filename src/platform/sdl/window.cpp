@@ -13,6 +13,7 @@
 #include "platform/sdl/views.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/window_memory.h"
+#include "platform/sdl/x_connection.h"
 #include "platform/surface.h"
 
 bool StartFullScreen = true;
@@ -37,8 +38,10 @@ struct View {
   bool firstFrameShown = false;
   int64_t frameTime = 1'000'000'000 / 60;
   WindowPlace place;  // its display, and its place and size as a window
+  int connection = -1;
 };
 View view;
+int64_t displayCalls = 0;
 
 // A graphics card's device node. Without one, GL can only be drawn on the
 // processor, and finding that out through GL itself would load the whole
@@ -138,6 +141,7 @@ bool OpenPicture() {
   // picture shows with the next frame.
   std::memset(Screen, 0, sizeof Screen);
   if (view.window) return true;
+  ++displayCalls;
   if (!StartVideo()) return false;
   view.videoStarted = true;
   // The software path writes into the window's own pixels, never into a
@@ -161,6 +165,7 @@ bool OpenPicture() {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   MeasureFrameTime();
+  view.connection = XConnectionOf(view.window);
   return true;
 }
 
@@ -176,6 +181,8 @@ void NoteWindowedPlace() {
 }  // namespace
 
 void ClosePicture() {
+  ++displayCalls;
+  view.connection = -1;
   if (view.window) {
     if (!view.fullScreen) NoteWindowedPlace();
     view.place.display = SDL_GetWindowDisplayIndex(view.window);
@@ -198,6 +205,7 @@ int64_t FrameIntervalNanoseconds() { return view.frameTime; }
 
 bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
   if (!view.window) return false;
+  ++displayCalls;
   if (view.path == Path::Software) {
     if (!ShowSoftware(screen, previous)) return false;
   } else {
@@ -214,6 +222,7 @@ bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
 
 void ToggleFullScreen() {
   if (!view.window) return;
+  ++displayCalls;
   if (!view.fullScreen) NoteWindowedPlace();
   view.fullScreen = !view.fullScreen;
   if (view.fullScreen) {
@@ -236,3 +245,7 @@ void RenderTargetsLost() {
   if (view.path == Path::Accelerated) AcceleratedTargetsLost();
   view.needsRedraw = true;
 }
+
+int WindowConnection() { return view.connection; }
+
+int64_t DisplayCalls() { return displayCalls; }

@@ -18,3 +18,10 @@ void ToggleFullScreen();
 // After an expose, a resize, lost render targets or Alt+Enter: paint it all again.
 void WindowNeedsRedraw();
 void RenderTargetsLost();
+
+// The descriptor of the X server's connection under the window, or -1
+// (no window, or not on X).
+int WindowConnection();
+// Counts the calls that may have talked to the display: a frame shown,
+// the window opened, closed or resized.
+int64_t DisplayCalls();
