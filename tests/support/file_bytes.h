@@ -1,18 +1,30 @@
 #pragma once
 // A file's bytes read or written whole, for the tests, the fuzz targets and
 // the benchmarks (header-only, so the real benchmarks use it too).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace support {
 
-// "" when the file is missing or cannot be read.
+// "" when the file is missing or cannot be read. Plain reads into the
+// string: the fuzz targets read their files after every input.
 inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  std::string content;
+  int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0) return content;
+  char buffer[8192];
+  for (;;) {
+    ssize_t got = read(handle, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    content.append(buffer, static_cast<size_t>(got));
+  }
+  close(handle);
+  return content;
 }
 
 // Replaces the file's bytes, making it when it is missing.

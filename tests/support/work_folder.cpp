@@ -4,11 +4,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/folder.h"
@@ -21,6 +25,26 @@ namespace {
 std::unique_ptr<support::Folder>& Folder() {
   static std::unique_ptr<support::Folder> folder;
   return folder;
+}
+
+// Calls each(name) for every entry of the folder but . and ..; false when
+// it cannot be listed. Read into a buffer of its own, without the heap:
+// every input lists the folder and the open descriptors twice.
+template <typename Each>
+bool ForEachEntry(const char* path, Each each) {
+  int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  alignas(dirent64) char buffer[4096];
+  ssize_t got;
+  while ((got = getdents64(folder, buffer, sizeof buffer)) > 0) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) each(entry->d_name);
+    }
+  }
+  close(folder);
+  return true;
 }
 
 }  // namespace
@@ -54,19 +78,25 @@ void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
 std::string ReadFile(const std::string& name) { return support::ReadBytes(name); }
 
 void RemoveFile(const std::string& name) {
+  // Mostly a plain file, or nothing at all.
+  if (unlink(name.c_str()) == 0 || errno == ENOENT) return;
   std::error_code ignored;
   std::filesystem::remove_all(name, ignored);
 }
 
-std::string FolderListing() { return Folder() ? Folder()->List() : ""; }
+std::string FolderListing() {
+  if (!Folder()) return "";
+  std::vector<std::string> names;
+  ForEachEntry(Folder()->Path().c_str(), [&](const char* name) { names.emplace_back(name); });
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (const std::string& name : names) text += name + "\n";
+  return text;
+}
 
 int OpenDescriptors() {
-  DIR* dir = opendir("/proc/self/fd");
-  if (dir == nullptr) return -1;
   int count = 0;
-  while (readdir(dir) != nullptr) ++count;
-  closedir(dir);
-  return count;
+  return ForEachEntry("/proc/self/fd", [&](const char*) { ++count; }) ? count : -1;
 }
 
 const std::string& BuiltDataFile(const std::string& name) {
