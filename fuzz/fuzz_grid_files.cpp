@@ -7,6 +7,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,30 +36,40 @@ namespace {
 constexpr size_t SpritesNeeded = 26079;  // the last byte read is at 26,078
 constexpr size_t LevelsNeeded = 12687;   // and at 12,686
 
-CHECK_ONLY uint8_t LevelByte(const std::string& file, int level, int cell) {
-  const int c = cell % BoardColumns, r = cell / BoardColumns;
-  return static_cast<uint8_t>(file[static_cast<size_t>(LevelFileColumn(level, c) + GridStride * LevelFileRow(level, r))]);
+// A row of a level's map stands in one run of the file.
+CHECK_ONLY const char* LevelRow(const std::string& file, int level, int row) {
+  return file.data() + LevelFileColumn(level, 0) + GridStride * LevelFileRow(level, row);
 }
 
 CHECK_ONLY bool MapChanged(const std::string& file, const std::string& built, int level) {
-  for (int cell = 0; cell < BoardCells; ++cell)
-    if (LevelByte(file, level, cell) != LevelByte(built, level, cell)) return true;
+  for (int row = 0; row < BoardRows; ++row)
+    if (std::memcmp(LevelRow(file, level, row), LevelRow(built, level, row), BoardColumns) != 0) return true;
   return false;
+}
+
+CHECK_ONLY void ExpectMaps(const std::string& file) {
+  for (int level = 1; level <= LevelCount; ++level)
+    for (int row = 0; row < BoardRows; ++row)
+      if (std::memcmp(LevelMaps[level - 1].cells + BoardColumns * row, LevelRow(file, level, row), BoardColumns) != 0)
+        Fail("a map cell was read wrongly");
 }
 
 CHECK_ONLY void ExpectSprites(const std::string& file) {
-  size_t at = 0;
+  const uint8_t* at = SpriteBank;
   for (const SpriteInfo& info : SheetSprites)
-    for (int r = 0; r < info.height; ++r)
-      for (int c = 0; c < info.width; ++c, ++at)
-        if (SpriteBank[at] != static_cast<uint8_t>(file[static_cast<size_t>(info.sheetX + c + GridStride * (info.sheetY + r))]))
-          Fail(std::string("sprite ") + info.name + " was cut wrongly");
+    for (int r = 0; r < info.height; ++r, at += info.width)
+      if (std::memcmp(at, file.data() + info.sheetX + GridStride * (info.sheetY + r), static_cast<size_t>(info.width)) != 0)
+        Fail(std::string("sprite ") + info.name + " was cut wrongly");
 }
 
 CHECK_ONLY bool Holds(int level, uint8_t code) {
-  for (uint8_t cell : LevelMaps[level - 1].cells)
-    if (cell == code) return true;
-  return false;
+  return std::memchr(LevelMaps[level - 1].cells, code, sizeof LevelMaps[level - 1].cells) != nullptr;
+}
+
+CHECK_ONLY void ExpectBoardOf(int level) {
+  for (int cell = 0; cell < BoardCells; ++cell)
+    if (Board[cell] != (LevelMaps[level - 1].cells[cell] == CellWall ? BoardSolid : BoardEmpty))
+      Fail("the board does not follow the map of level " + std::to_string(level));
 }
 
 // The last cell in row order holding the code.
@@ -85,9 +96,7 @@ CHECK_ONLY void CheckItem() {
 // steps with the headings the input asks for.
 void PlayAround(int level, FuzzedDataProvider& input) {
   DrawLevel(static_cast<uint8_t>(level), "wgr1");
-  for (int cell = 0; cell < BoardCells; ++cell)
-    if (Board[cell] != (LevelMaps[level - 1].cells[cell] == CellWall ? BoardSolid : BoardEmpty))
-      Fail("the board does not follow the map of level " + std::to_string(level));
+  ExpectBoardOf(level);
   int column = 0, row = 0;
   LastCell(level, CellStartOne, column, row);
   if (StartColumnOne(static_cast<uint8_t>(level)) != column || StartRowOne(static_cast<uint8_t>(level)) != row)
@@ -155,9 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!maps.halted || maps.exitCode != 100)
       Fail("a level file of " + std::to_string(levels.size()) + " bytes did not end with 100");
   } else {
-    for (int level = 1; level <= LevelCount; ++level)
-      for (int cell = 0; cell < BoardCells; ++cell)
-        if (LevelMaps[level - 1].cells[cell] != LevelByte(levels, level, cell)) Fail("a map cell was read wrongly");
+    ExpectMaps(levels);
     bool playable = true;
     for (int level = 1; level <= LevelCount; ++level)
       playable = playable && Holds(level, CellStartOne) && Holds(level, CellStartTwo);
