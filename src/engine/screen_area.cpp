@@ -11,14 +11,10 @@ void SaveScreenArea(ScreenArea& area, int16_t x, int16_t y, int16_t width, int16
   area.width = width;
   area.height = height;
   for (int16_t row = 0; row < height; ++row)
-    for (int16_t column = 0; column < width; ++column)
-      area.pixels[column + width * row] =
-          static_cast<uint8_t>(GetPixel(static_cast<int16_t>(x + column), static_cast<int16_t>(y + row)));
+    GetPixelRun(x, static_cast<int16_t>(y + row), width, area.pixels + width * row);
 }
 
 void RestoreScreenArea(const ScreenArea& area) {
   for (int16_t row = 0; row < area.height; ++row)
-    for (int16_t column = 0; column < area.width; ++column)
-      PutPixel(static_cast<int16_t>(area.x + column), static_cast<int16_t>(area.y + row),
-               area.pixels[column + area.width * row]);
+    PutPixelRun(area.x, static_cast<int16_t>(area.y + row), area.width, area.pixels + area.width * row);
 }

@@ -28,6 +28,35 @@ int16_t GetPixel(int16_t x, int16_t y) {
   return Screen[x + ScreenWidth * y];
 }
 
+namespace {
+
+// The points [first, last) of a run of count from x that lie on a line.
+struct Span {
+  int first, last;
+};
+Span OnLine(int x, int count) {
+  const int first = std::clamp(-x, 0, count);
+  return {first, std::clamp(ScreenWidth - x, first, count)};
+}
+
+}  // namespace
+
+void GetPixelRun(int16_t x, int16_t y, int count, uint8_t* to) {
+  if (count <= 0) return;
+  std::memset(to, 0, static_cast<size_t>(count));
+  if (y < 0 || y >= ScreenHeight) return;
+  const Span span = OnLine(x, count);
+  if (span.first < span.last)
+    std::memcpy(to + span.first, Screen + x + span.first + ScreenWidth * y, static_cast<size_t>(span.last - span.first));
+}
+
+void PutPixelRun(int16_t x, int16_t y, int count, const uint8_t* from) {
+  if (count <= 0 || y < 0 || y >= ScreenHeight) return;
+  const Span span = OnLine(x, count);
+  if (span.first < span.last)
+    std::memcpy(Screen + x + span.first + ScreenWidth * y, from + span.first, static_cast<size_t>(span.last - span.first));
+}
+
 void ClearScreen(Colour colour) { std::memset(Screen, colour, ScreenBytes); }
 
 // The box's part on the screen, a row at a time: what a PutPixel of each

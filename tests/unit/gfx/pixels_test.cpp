@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "scripted.h"
 #include "support/surface.h"
 
@@ -54,6 +56,37 @@ TEST_F(PixelsTest, GetPixelOffTheScreenIsZero) {
   gfxtest::FillSurface(99);
   const int16_t points[][2] = {{320, 0}, {-1, 0}, {0, 200}, {0, -1}, {-32768, 32767}};
   for (auto& p : points) EXPECT_EQ(GetPixel(p[0], p[1]), 0) << p[0] << ", " << p[1];
+}
+
+// A run does what GetPixel or PutPixel of each of its points does, those
+// two held to the tables above.
+TEST_F(PixelsTest, RunsReadAndWriteAsTheirPointsWould) {
+  struct Case {
+    int16_t x, y;
+    int count;
+  };
+  const Case cases[] = {
+      {0, 0, 320},   {-5, 3, 10},      {315, 199, 10},  {-400, 7, 300},     {-300, 7, 400},   {100, 200, 5},
+      {100, -1, 5},  {32700, 50, 200}, {-32768, 50, 9}, {-32768, 0, 32767}, {32767, 0, 32767}, {10, 10, 0},
+  };
+  std::vector<uint8_t> run, expected;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " from (" << c.x << ", " << c.y << ")");
+    for (int i = 0; i < ScreenBytes; ++i) Screen[i] = static_cast<uint8_t>(1 + i % 251);
+    run.assign(static_cast<size_t>(c.count), Marker);
+    expected.clear();
+    for (int i = 0; i < c.count; ++i) expected.push_back(static_cast<uint8_t>(GetPixel(static_cast<int16_t>(c.x + i), c.y)));
+    GetPixelRun(c.x, c.y, c.count, run.data());
+    EXPECT_EQ(run, expected);
+
+    for (uint8_t& colour : run) colour = static_cast<uint8_t>(colour ^ 0x55);
+    gfxtest::FillSurface(Marker);
+    for (int i = 0; i < c.count; ++i) PutPixel(static_cast<int16_t>(c.x + i), c.y, run[static_cast<size_t>(i)]);
+    const gfxtest::Surface byPoints = gfxtest::Snapshot();
+    gfxtest::FillSurface(Marker);
+    PutPixelRun(c.x, c.y, c.count, run.data());
+    EXPECT_EQ(Differences(byPoints), "");
+  }
 }
 
 TEST_F(PixelsTest, ClearScreenSetsEveryPixel) {
