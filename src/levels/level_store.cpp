@@ -1,5 +1,7 @@
 #include "levels/level_store.h"
 
+#include <cstring>
+
 #include "base/short_string.h"
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
@@ -14,11 +16,7 @@ void ResetLevelMaps() {
 
 namespace {
 
-bool HoldsCode(const LevelMap& map, uint8_t code) {
-  for (uint8_t cell : map.cells)
-    if (cell == code) return true;
-  return false;
-}
+bool HoldsCode(const LevelMap& map, uint8_t code) { return std::memchr(map.cells, code, sizeof map.cells) != nullptr; }
 
 // Still on the "Calculating Levels..." line, hence the leading blank.
 [[noreturn]] void MissingStartCell(int level, const char* worm) {
