@@ -169,11 +169,12 @@ void SkipRestOfLine(TextFile& file) {
 void ClearSkipBuffer() { std::memset(skipped, 0, sizeof skipped); }
 
 ShortString ReadTextLine(TextFile& file) {
-  ShortString line;
-  if (file.handle < 0 || file.writing) return line;
+  if (file.handle < 0 || file.writing) return ShortString();
   if (file.skipping) SkipRestOfLine(file);
+  char line[LongestLine];
+  int length = 0;
   for (;;) {
-    if (line.Length() == LongestLine) {
+    if (length == LongestLine) {
       // The rest is dropped: passed over when the next line is read, and
       // not at all when none is, as when only the first line is wanted.
       file.skipping = true;
@@ -185,9 +186,18 @@ ShortString ReadTextLine(TextFile& file) {
       if (PeekByte(file) == '\n') NextByte(file);  // an LF right after the CR belongs to the line end
       break;
     }
-    line.Append(static_cast<char>(byte));
+    line[length++] = static_cast<char>(byte);
+    // What the buffer holds of the line after it is taken at once.
+    const uint8_t* from = file.buffer + file.bufferPos;
+    const size_t room = std::min<size_t>(static_cast<size_t>(LongestLine - length),
+                                         static_cast<size_t>(file.bufferFill - file.bufferPos));
+    const uint8_t* end = FindLineEnd(from, room);
+    const size_t run = end != nullptr ? static_cast<size_t>(end - from) : room;
+    std::memcpy(line + length, from, run);
+    length += static_cast<int>(run);
+    file.bufferPos += static_cast<int32_t>(run);
   }
-  return line;
+  return ShortString(line, length);
 }
 
 bool CreateText(TextFile& file, const char* name) {
