@@ -35,8 +35,11 @@ struct Span {
   int first, last;
 };
 Span OnLine(int x, int count) {
-  const int first = std::clamp(-x, 0, count);
-  return {first, std::clamp(ScreenWidth - x, first, count)};
+  // Plain comparisons: std::clamp takes its values by reference, which the
+  // sanitizers keep on the stack.
+  const int first = x >= 0 ? 0 : -x < count ? -x : count;
+  const int last = ScreenWidth - x >= count ? count : ScreenWidth - x > first ? ScreenWidth - x : first;
+  return {first, last};
 }
 
 }  // namespace

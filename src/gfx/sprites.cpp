@@ -1,6 +1,5 @@
 #include "gfx/sprites.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "gfx/grid_files.h"
@@ -73,7 +72,11 @@ bool NameIs(const ShortString& name, const char* candidate) {
 struct Span {
   int first, last;
 };
-Span OnScreen(int start, int count, int size) { return {std::max(0, -start), std::min(count, size - start)}; }
+Span OnScreen(int start, int count, int size) {
+  // Plain comparisons: std::max and std::min take their values by reference,
+  // which the sanitizers keep on the stack for every tile.
+  return {start < 0 ? -start : 0, size - start < count ? size - start : count};
+}
 
 void DrawBlock(int16_t x, int16_t y) {
   const Span columns = OnScreen(x, TileSize, ScreenWidth), rows = OnScreen(y, TileSize, ScreenHeight);
@@ -82,6 +85,12 @@ void DrawBlock(int16_t x, int16_t y) {
 }
 
 void DrawImage(const SpriteInfo& info, const uint8_t* image, int16_t x, int16_t y) {
+  // A tile wholly on the screen, as every wall cell's is: a row of it at a time.
+  if (!info.seeThrough && info.width == TileSize && info.height == TileSize && x >= 0 && y >= 0 &&
+      x + TileSize <= ScreenWidth && y + TileSize <= ScreenHeight) {
+    for (int r = 0; r < TileSize; ++r) std::memcpy(Screen + x + ScreenWidth * (y + r), image + TileSize * r, TileSize);
+    return;
+  }
   const Span columns = OnScreen(x, info.width, ScreenWidth), rows = OnScreen(y, info.height, ScreenHeight);
   for (int r = rows.first; r < rows.last; ++r) {
     const uint8_t* from = image + info.width * r;

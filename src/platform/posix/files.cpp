@@ -189,8 +189,8 @@ ShortString ReadTextLine(TextFile& file) {
     line[length++] = static_cast<char>(byte);
     // What the buffer holds of the line after it is taken at once.
     const uint8_t* from = file.buffer + file.bufferPos;
-    const size_t room = std::min<size_t>(static_cast<size_t>(LongestLine - length),
-                                         static_cast<size_t>(file.bufferFill - file.bufferPos));
+    const int held = file.bufferFill - file.bufferPos;
+    const size_t room = static_cast<size_t>(held < LongestLine - length ? held : LongestLine - length);
     const uint8_t* end = FindLineEnd(from, room);
     const size_t run = end != nullptr ? static_cast<size_t>(end - from) : room;
     std::memcpy(line + length, from, run);
