@@ -197,7 +197,7 @@ void NoteDelay(int32_t milliseconds) {
 
 // Every mode asked for is counted: 0x13 asks to open the picture, 0x03 to
 // close it. No window shows the picture: the tests look at the surface
-// itself, so no frame ever falls due.
+// itself, so no frame falls due within a run.
 bool OpenPicture() {
   auto& s = S();
   s.modeChanges++;
@@ -211,7 +211,10 @@ void ClosePicture() {
 bool PictureOpen() { return S().pictureOpen; }
 bool StartFullScreen = true;
 bool PictureStale() { return false; }
-int64_t FrameIntervalNanoseconds() { return INT64_MAX / 4; }
+// As long as the front can count in milliseconds (an int of them), some
+// 24 days of the virtual clock: longer, and its count of the milliseconds
+// left wraps, so each wait compared the whole surface for nothing.
+int64_t FrameIntervalNanoseconds() { return int64_t{INT32_MAX} * 1'000'000; }
 bool ShowSurface(const uint8_t*, const uint8_t*) { return true; }
 bool PictureAway() { return false; }
 void HoldSpeaker(bool) {}
