@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -40,6 +41,43 @@ TEST(ClockTest, TheTimeOfDayMovesInWholeTicks) {
   }
   // Read over about a second: it moved.
   EXPECT_GT(distinct.size(), 1u);
+}
+
+// Milliseconds since midnight UTC, on the test's own clock.
+long long UtcMsOfDay() {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % (24LL * 3600 * 1000);
+}
+
+TEST(ClockTest, TheTimeOfDayIsTheLocalTime) {
+  struct Case {
+    const char* zone;  // TZ, POSIX form: the offset is west of Greenwich
+    long long aheadOfUtcMs;
+  };
+  const Case cases[] = {{"UTC0", 0}, {"GLB-05:30", 19800000}, {"GLB+03:45", -13500000}};
+  constexpr long long Day = 24LL * 3600 * 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    harness::Folder dir;
+    harness::Process probe;
+    const long long before = (UtcMsOfDay() + c.aheadOfUtcMs + Day) % Day;
+    ASSERT_TRUE(probe.Start({PLATFORM_PROBE_BINARY, dir.Path(), "", false, {std::string("TZ=") + c.zone}, {"time"}}));
+    ASSERT_EQ(probe.Wait(), 0);
+    const long long after = (UtcMsOfDay() + c.aheadOfUtcMs + Day) % Day;
+    if (after < before) continue;  // midnight came in between
+    std::stringstream lines(probe.Output());
+    int hours, minutes, seconds, hundredths, count = 0;
+    while (lines >> hours >> minutes >> seconds >> hundredths) {
+      const long long shown = ((hours * 60LL + minutes) * 60 + seconds) * 1000 + hundredths * 10;
+      // A reading shows its tick's start, up to a tick (55 ms) and its
+      // hundredths' 10 ms behind the time read.
+      EXPECT_TRUE(shown >= before - 65 && shown <= after)
+          << hours << ":" << minutes << ":" << seconds << "." << hundredths << " is not between " << before << " and "
+          << after << " ms";
+      ++count;
+    }
+    EXPECT_GT(count, 0);
+  }
 }
 
 // The file's whole floats; none when it is missing.

@@ -45,7 +45,16 @@ void SleepUntil(int64_t deadline) {
 int64_t WallClockMilliseconds() {
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
-  tm local;
-  localtime_r(&now.tv_sec, &local);
-  return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + now.tv_nsec / 1'000'000;
+  // The local time moves from one offset to another only at a whole
+  // second, so each second is converted once: the table screen reads the
+  // clock for every cell of its letters.
+  static time_t convertedSecond = -1;
+  static int64_t secondOfDay = 0;
+  if (now.tv_sec != convertedSecond) {
+    tm local;
+    localtime_r(&now.tv_sec, &local);
+    secondOfDay = (local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec;
+    convertedSecond = now.tv_sec;
+  }
+  return secondOfDay * 1000 + now.tv_nsec / 1'000'000;
 }
