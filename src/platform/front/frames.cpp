@@ -12,24 +12,26 @@ struct Frames {
 };
 Frames frames;
 
-bool FrameWaiting() { return PictureStale() || std::memcmp(frames.shown, Screen, sizeof frames.shown) != 0; }
-
 // Milliseconds until a frame that waits may be shown (0: now), when that
 // is sooner than the given time; -1 otherwise, or when none waits.
-int FrameDueWithin(int milliseconds) {
+// surfaceShown: the picture is known to show the surface, or is found to.
+int FrameDueWithin(int milliseconds, bool& surfaceShown) {
   if (!PictureOpen()) return -1;
   int64_t left = frames.pictureSeen ? frames.lastShown + FrameIntervalNanoseconds() - MonotonicNanoseconds() : 0;
   int due = left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
   // The clock first: it is cheaper than comparing the whole surface.
-  return due < milliseconds && FrameWaiting() ? due : -1;
+  if (due >= milliseconds) return -1;
+  if (PictureStale()) return due;
+  if (!surfaceShown) surfaceShown = std::memcmp(frames.shown, Screen, sizeof frames.shown) == 0;
+  return surfaceShown ? -1 : due;
 }
 
 }  // namespace
 
-void ShowDueFrame() {
+bool ShowDueFrame() {
   if (!PictureOpen()) {
     frames.pictureSeen = false;
-    return;
+    return false;
   }
   const int64_t now = MonotonicNanoseconds();
   const int64_t interval = FrameIntervalNanoseconds();
@@ -39,20 +41,25 @@ void ShowDueFrame() {
     frames.lastShown = now - interval;
   }
   // The clock first: it is cheaper than comparing the whole surface.
-  if (now - frames.lastShown < interval || !FrameWaiting()) return;
+  if (now - frames.lastShown < interval) return false;
+  if (!PictureStale() && std::memcmp(frames.shown, Screen, sizeof frames.shown) == 0) return true;
   // Also a frame that could not be shown waits a frame interval for the next try.
   frames.lastShown = now;
-  if (ShowSurface(Screen, PictureStale() ? nullptr : frames.shown)) std::memcpy(frames.shown, Screen, sizeof frames.shown);
+  if (!ShowSurface(Screen, PictureStale() ? nullptr : frames.shown)) return false;
+  std::memcpy(frames.shown, Screen, sizeof frames.shown);
+  return true;
 }
 
-bool AwaitDevices(int milliseconds, WaitReason reason) {
+bool AwaitDevices(int milliseconds, WaitReason reason, bool surfaceShown) {
   // A frame held back to keep to the display's pace is shown when due.
-  int due = FrameDueWithin(milliseconds);
+  int due = FrameDueWithin(milliseconds, surfaceShown);
   if (due >= 0) milliseconds = due;
   HaltIfAsked(WaitForDeviceEvents(milliseconds, reason));
   SleepWhileAway();
-  // Painting after an uncovering or a resize should not wait for the game.
-  ShowDueFrame();
+  // Painting after an uncovering or a resize should not wait for the
+  // game; nothing else can have changed what a surface shown before the
+  // wait looks like.
+  if (!surfaceShown || PictureStale()) ShowDueFrame();
   return due >= 0;
 }
 

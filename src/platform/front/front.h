@@ -26,12 +26,14 @@ inline void PumpDevices(WaitReason reason) {
 
 // Waits up to the given time for device events, less when a frame falls
 // due sooner, then shows the frame that is due. True when it waited less
-// for that frame.
-bool AwaitDevices(int milliseconds, WaitReason reason);
+// for that frame. surfaceShown: ShowDueFrame has just said that the
+// picture shows the surface, which saves comparing it again.
+bool AwaitDevices(int milliseconds, WaitReason reason, bool surfaceShown = false);
 
 // Shows the surface if it changed since it was last shown, or the picture
-// must be painted whole, but never twice within one frame interval.
-void ShowDueFrame();
+// must be painted whole, but never twice within one frame interval. True
+// when the picture shows the surface as it is now (shown, or unchanged).
+bool ShowDueFrame();
 
 // The game has just blocked (a delay or a key read), so the next empty
 // key test starts a fresh round of pacing.

@@ -25,14 +25,14 @@ int emptyTests = 0;
 // a key comes or the clock's reading moves on, another pass would draw
 // what the last one drew. So it waits that long: a frame that falls due
 // on the way is shown when due, and a key ends the wait at once.
-void AwaitKeyOrClock() {
+void AwaitKeyOrClock(bool surfaceShown) {
   const int64_t start = GameTimeOfDayMilliseconds();
   const int64_t change = NextPcClockChange(start);
   // A wait that ends for no frame has waited for the clock (or for an
   // event, when the loop's next pass decides).
   for (int64_t now = start; now >= start && now < change && BufferedBytes() == 0;
-       now = GameTimeOfDayMilliseconds())
-    if (!AwaitDevices(static_cast<int>(change - now), WaitReason::KeyTest)) break;
+       now = GameTimeOfDayMilliseconds(), surfaceShown = false)
+    if (!AwaitDevices(static_cast<int>(change - now), WaitReason::KeyTest, surfaceShown)) break;
 }
 
 // A replay in the window keeps the picture up while it waits, and ends on
@@ -55,12 +55,12 @@ bool LookForKey() {
   // A loop of key tests shows what its last pass drew before it looks, so
   // that the look is the last the devices hear of before the wait.
   const bool polling = emptyTests > 0;
-  if (polling) ShowDueFrame();
+  const bool surfaceShown = polling && ShowDueFrame();
   PumpDevices(WaitReason::KeyTest);
   if (BufferedBytes() > 0) return true;
   ++emptyTests;
   if (polling) {
-    AwaitKeyOrClock();
+    AwaitKeyOrClock(surfaceShown);
   } else {
     ShowDueFrame();
   }
@@ -84,8 +84,8 @@ uint8_t ReadKey() {
       return byte;
     }
     // The game waits: show what it drew.
-    ShowDueFrame();
-    AwaitDevices(WaitSliceMs, WaitReason::KeyRead);
+    const bool surfaceShown = ShowDueFrame();
+    AwaitDevices(WaitSliceMs, WaitReason::KeyRead, surfaceShown);
   }
 }
 

@@ -27,15 +27,15 @@ void Delay(int32_t milliseconds) {
   // On the game's clock, which stands still while the picture sleeps.
   const int64_t deadline = MonotonicNanoseconds() - SleptNanoseconds() + milliseconds * Millisecond;
   GameBlocked();
-  // The game waits: show what it drew.
-  ShowDueFrame();
+  // The game waits: show what it drew, which stays as it is meanwhile.
+  const bool surfaceShown = ShowDueFrame();
   for (;;) {
     int64_t remaining = deadline + SleptNanoseconds() - MonotonicNanoseconds();
     if (remaining <= PreciseTail) break;
     int64_t wait = remaining - PreciseTail;
     if (wait < Millisecond) break;
     if (wait > WaitSlice) wait = WaitSlice;
-    AwaitDevices(static_cast<int>(wait / Millisecond), WaitReason::Delay);
+    AwaitDevices(static_cast<int>(wait / Millisecond), WaitReason::Delay, surfaceShown);
   }
   SleepUntil(deadline + SleptNanoseconds());
   HaltIfAsked(ExitRequested());
