@@ -22,6 +22,7 @@
 #include "platform/front/front.h"
 #include "platform/player_settings.h"
 #include "platform/posix/files_line_end.h"
+#include "platform/posix/files_mapped.h"
 #include "platform/posix/files_temporaries.h"
 #include "scripted.h"
 #include "shell/program.h"
@@ -40,6 +41,7 @@ inline void FreshGame() {
   // files
   ForgetSweptFiles();
   ClearSkipBuffer();
+  ResetMappedSearch();
   // gfx, levels
   ForgetGridFiles();
   ResetFont();

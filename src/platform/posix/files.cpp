@@ -13,6 +13,7 @@
 #include "platform/posix/data_folders.h"
 #include "platform/posix/files_line_end.h"
 #include "platform/posix/files_location.h"
+#include "platform/posix/files_mapped.h"
 #include "platform/posix/files_names.h"
 #include "platform/posix/files_replace.h"
 #include "platform/posix/files_temporaries.h"
@@ -122,10 +123,27 @@ constexpr int LongestLine = 255;  // a ShortString's
 // nothing in it is looked at again once the line end is found.
 uint8_t skipped[SkipReadSize];
 
-// Passes over what is left of the line in large reads, only searched for
-// its end; the buffer then holds that end and what follows it, as much as
-// it takes. False at the end of the file.
+// Passes over what is left of the line, only searched for its end:
+// through a mapping of the file when much is left, in large reads
+// otherwise or when the mapping gives up. The file is then at that end
+// (the buffer holding it and what follows, after reads). False at the end
+// of the file.
 bool SkipToLineEnd(TextFile& file) {
+  struct stat info;
+  const off_t from = lseek(file.handle, 0, SEEK_CUR);
+  if (from >= 0 && fstat(file.handle, &info) == 0 && info.st_size - from >= MapAtLeast) {
+    int64_t at = 0;
+    switch (SearchMapped(file.handle, from, info.st_size, at)) {
+      case MappedSearch::Found:
+        if (lseek(file.handle, static_cast<off_t>(at), SEEK_SET) < 0) RuntimeError(ReadBeyondEnd);
+        return true;
+      case MappedSearch::NotFound:
+        // What was added since is read.
+        if (lseek(file.handle, info.st_size, SEEK_SET) < 0) RuntimeError(ReadBeyondEnd);
+        break;
+      case MappedSearch::Failed: break;  // read as any other
+    }
+  }
   for (;;) {
     ssize_t got = read(file.handle, skipped, sizeof skipped);
     if (got < 0 && errno == EINTR) continue;

@@ -8,8 +8,8 @@
 constexpr uint8_t EndOfContent = 26;
 
 // The rest of an over-long line is read in pieces this large: few system
-// calls for a line of many megabytes, each piece still in the processor's
-// cache while it is searched.
+// calls for a long line, and a buffer that still fits in every platform's
+// memory.
 constexpr size_t SkipReadSize = 256 * 1024;
 
 // The first CR or byte 26 among the bytes, null when there is none: one

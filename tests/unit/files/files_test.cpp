@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/posix/files_line_end.h"
+#include "platform/posix/files_mapped.h"
 #include "scores/default_table.h"
 #include "scores/hiscore_file.h"
 #include "scripted.h"
@@ -57,9 +58,9 @@ TEST(TextReading, FollowsTheLineRules) {
   const std::string hugeLine(1000000, 'h');
   // A line of 'e' whose end comes where the rest of it, passed over from
   // the end of the first buffer read, reaches at bytes into its reads.
-  const size_t Buffer = sizeof TextFile().buffer;
-  const size_t LargeRead = SkipReadSize;
-  auto Line = [&](size_t at) { return std::string(Buffer + at, 'e'); };
+  const int64_t Buffer = sizeof TextFile().buffer;
+  const int64_t LargeRead = SkipReadSize;
+  auto Line = [&](int64_t at) { return std::string(static_cast<size_t>(Buffer + at), 'e'); };
   // Lines after it that run past what one buffer holds.
   std::string shortLines;
   std::vector<std::string> afterLong = {std::string(255, 'e')};
@@ -109,6 +110,16 @@ TEST(TextReading, FollowsTheLineRules) {
       {"byte 26 first in a large read", Line(LargeRead) + "\x1a\r\nmore", {std::string(255, 'e'), "", ""}},
       {"byte 26 before a CR in the same read", Line(LargeRead + 5) + "\x1a\rmore", {std::string(255, 'e'), "", ""}},
       {"byte 26 after a CR in the same read", Line(LargeRead + 5) + "\r\x1amore", {std::string(255, 'e'), "", ""}},
+      {"a rest one byte short of being mapped", Line(MapAtLeast - 7) + "\r\nnext", {std::string(255, 'e'), "next", ""}},
+      {"a rest just long enough to be mapped", Line(MapAtLeast - 6) + "\r\nnext", {std::string(255, 'e'), "next", ""}},
+      {"CR LF far into a mapped rest", Line(MapAtLeast + 5) + "\r\nnext\r\n", {std::string(255, 'e'), "next", ""}},
+      {"a lone CR far into a mapped rest", Line(MapAtLeast + 5) + "\rnext", {std::string(255, 'e'), "next", ""}},
+      {"byte 26 far into a mapped rest", Line(MapAtLeast + 5) + "\x1a\r\nmore", {std::string(255, 'e'), "", ""}},
+      {"a mapped last line without a line end", Line(MapAtLeast + 5), {std::string(255, 'e'), "", ""}},
+      {"CR LF across the mapping's windows",
+       Line(MapWindow - Buffer - 1) + "\r\nnext",
+       {std::string(255, 'e'), "next", ""}},
+      {"a line end in a later window", Line(MapWindow + 1000) + "\r\n" + shortLines, afterLong},
       {"CR LF across the buffer edge", boundary, boundaryLines},
   };
   for (const auto& c : cases) {
