@@ -2,6 +2,7 @@
 
 #include "gfx/glyph_table.h"
 #include "gfx/pixels.h"
+#include "platform/display.h"
 
 int16_t LastGlyphWidth = 0;
 
@@ -12,6 +13,14 @@ namespace {
 constexpr int16_t SpaceWidth = 2;
 
 void DrawGlyph(const Glyph& glyph, int16_t pen, int16_t y, Colour colour) {
+  // A glyph wholly on the screen, as nearly every one is, needs no clipping.
+  const int left = pen + 1, top = y + glyph.top;
+  if (left >= 0 && left + glyph.width <= ScreenWidth && top >= 0 && top + glyph.height <= ScreenHeight) {
+    for (int j = 0; j < glyph.height; ++j)
+      for (int i = 0; i < glyph.width; ++i)
+        if (glyph.pixels[i + glyph.width * j] != 0) Screen[left + i + ScreenWidth * (top + j)] = colour;
+    return;
+  }
   for (int i = 1; i <= glyph.width; ++i)
     for (int j = 1; j <= glyph.height; ++j)
       if (glyph.pixels[(i - 1) + glyph.width * (j - 1)] != 0)

@@ -1,5 +1,7 @@
 #include "gfx/glyph_table.h"
 
+#include <array>
+
 namespace {
 
 // Written so the pictures can be read in the source: X lit, o unlit.
@@ -72,7 +74,7 @@ constexpr Glyph Make(char code, int8_t top, const uint8_t (&pixels)[N]) {
 
 // In code order. Most glyphs stand on rows y + 1 to y + 5; the comma and
 // semicolon reach y + 6 and the dollar sign starts at y.
-const Glyph SmallFont[SmallFontGlyphCount] = {
+constexpr Glyph SmallFont[SmallFontGlyphCount] = {
     Make<1, 5>('!', 1, Exclamation),
     Make<3, 5>('"', 1, DoubleQuote),
     Make<5, 7>('$', 0, Dollar),
@@ -129,11 +131,23 @@ const Glyph SmallFont[SmallFontGlyphCount] = {
     Make<5, 5>('\\', 1, Backslash),
 };
 
+namespace {
+
+// Each character's place in SmallFont plus one, 0 for none, worked out
+// by the compiler: a glyph is looked up for every character drawn.
+constexpr std::array<uint8_t, 256> GlyphPlaces = [] {
+  std::array<uint8_t, 256> places{};
+  // From the end, so a code given twice would find its first glyph.
+  for (int i = SmallFontGlyphCount - 1; i >= 0; --i) places[SmallFont[i].code] = static_cast<uint8_t>(i + 1);
+  return places;
+}();
+
+}  // namespace
+
 const Glyph* FindGlyph(uint8_t code) {
   if (code >= 'a' && code <= 'z') code = static_cast<uint8_t>(code - 'a' + 'A');
-  for (const Glyph& glyph : SmallFont)
-    if (glyph.code == code) return &glyph;
-  return nullptr;
+  const uint8_t place = GlyphPlaces[code];
+  return place == 0 ? nullptr : &SmallFont[place - 1];
 }
 
 // Seven segments on a 5 x 9 cell; the corners stay dark so segments never touch.
