@@ -59,12 +59,11 @@ namespace {
 
 // Compared a character at a time: a lookup runs for every tile drawn, and
 // the first differing character ends it.
-bool NameIs(const ShortString& name, const char* candidate) {
-  const char* text = name.CStr();
+bool NameIs(const char* text, int length, const char* candidate) {
   int i = 0;
   for (; candidate[i] != '\0'; ++i)
-    if (i >= name.Length() || text[i] != candidate[i]) return false;
-  return i == name.Length();
+    if (i >= length || text[i] != candidate[i]) return false;
+  return i == length;
 }
 
 // The columns [first, last) of a run of `count` pixels from `start` that
@@ -118,17 +117,23 @@ void LoadSprites() {
       ReadGridRun(file, info.sheetX, static_cast<int16_t>(info.sheetY + r), info.width, SpriteBank + offset);
 }
 
-FoundSprite FindSprite(const ShortString& name) {
+namespace {
+
+FoundSprite Find(const char* text, int length) {
   // "block" is no sheet sprite's name.
-  if (NameIs(name, "block")) return {nullptr, nullptr, true};
+  if (NameIs(text, length, "block")) return {nullptr, nullptr, true};
   const NameIndex& index = SpriteIndex();
-  for (unsigned slot = NameHash(name.CStr(), name.Length()); index.slots[slot] != 0;
-       slot = (slot + 1) & (IndexSlots - 1)) {
+  for (unsigned slot = NameHash(text, length); index.slots[slot] != 0; slot = (slot + 1) & (IndexSlots - 1)) {
     const int i = index.slots[slot] - 1;
-    if (NameIs(name, SheetSprites[i].name)) return {&SheetSprites[i], SpriteBank + index.offsets[i], false};
+    if (NameIs(text, length, SheetSprites[i].name)) return {&SheetSprites[i], SpriteBank + index.offsets[i], false};
   }
   return {nullptr, nullptr, false};
 }
+
+}  // namespace
+
+FoundSprite FindSprite(const ShortString& name) { return Find(name.CStr(), name.Length()); }
+FoundSprite FindSprite(const char* name) { return Find(name, static_cast<int>(std::strlen(name))); }
 
 void DrawSprite(const FoundSprite& sprite, int16_t x, int16_t y) {
   if (sprite.block)

@@ -28,4 +28,5 @@ struct FoundSprite {
   bool block;
 };
 FoundSprite FindSprite(const ShortString& name);
+FoundSprite FindSprite(const char* name);  // the same, without making a ShortString
 void DrawSprite(const FoundSprite& sprite, int16_t x, int16_t y);

@@ -22,7 +22,7 @@ void PaintTopTenLetters() {
   for (int r = 0; r < TopTenLogoRows; ++r)
     for (int c = 0; c < TopTenLogoColumns; ++c)
       if (TopTenLogo[c + TopTenLogoColumns * r] == 1)
-        DrawSprite(PickWallSprite(), static_cast<int16_t>((c + 7) * 8), static_cast<int16_t>((r + 2) * 8));
+        DrawSprite(PickWallTile(), static_cast<int16_t>((c + 7) * 8), static_cast<int16_t>((r + 2) * 8));
 }
 
 }  // namespace
