@@ -138,8 +138,8 @@ bool SkipToLineEnd(TextFile& file) {
         if (lseek(file.handle, static_cast<off_t>(at), SEEK_SET) < 0) RuntimeError(ReadBeyondEnd);
         return true;
       case MappedSearch::NotFound:
-        // What was added since is read.
-        if (lseek(file.handle, info.st_size, SEEK_SET) < 0) RuntimeError(ReadBeyondEnd);
+        // The rest, and what was added since, is read.
+        if (lseek(file.handle, static_cast<off_t>(at), SEEK_SET) < 0) RuntimeError(ReadBeyondEnd);
         break;
       case MappedSearch::Failed: break;  // read as any other
     }

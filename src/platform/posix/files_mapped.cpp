@@ -3,6 +3,7 @@
 #include <setjmp.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,24 @@ void OnBusError(int signalNumber, siginfo_t* info, void*) {
   signal(signalNumber, SIG_DFL);
 }
 
+// The page faults of this thread so far: a mapped page is counted the
+// first time it is touched.
+long Faults() {
+  struct rusage usage = {};
+#ifdef RUSAGE_THREAD
+  getrusage(RUSAGE_THREAD, &usage);
+#else
+  getrusage(RUSAGE_SELF, &usage);
+#endif
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
+// A file that the system keeps in large pieces is mapped a piece a fault,
+// and the mapping costs next to nothing. One kept in small pages (as a
+// file written a little at a time is) takes a fault for every few of them,
+// which costs more than reading it; its search goes on in reads.
+constexpr int64_t MappedPerFaultAtLeast = 256 * 1024;
+
 // Found or NotFound; Failed when a page of the bytes lies past the end.
 MappedSearch SearchGuarded(const uint8_t* bytes, size_t count, const uint8_t*& end) {
   Guard here;
@@ -56,7 +75,8 @@ MappedSearch SearchMapped(int handle, int64_t from, int64_t to, int64_t& at) {
   if (sigaction(SIGBUS, &onBus, &before) != 0) return MappedSearch::Failed;
   const int64_t page = sysconf(_SC_PAGESIZE);
   MappedSearch result = MappedSearch::NotFound;
-  for (int64_t start = from - from % page; result == MappedSearch::NotFound && start < to; start += MapWindow) {
+  at = to;
+  for (int64_t start = from - from % page; start < to; start += MapWindow) {
     const size_t length = static_cast<size_t>(std::min(MapWindow, to - start));
     void* mapped = mmap(nullptr, length, PROT_READ, MAP_SHARED, handle, static_cast<off_t>(start));
     if (mapped == MAP_FAILED) {
@@ -66,9 +86,16 @@ MappedSearch SearchMapped(int handle, int64_t from, int64_t to, int64_t& at) {
     const auto* bytes = static_cast<const uint8_t*>(mapped);
     const size_t skip = static_cast<size_t>(std::max(from - start, int64_t{0}));
     const uint8_t* end = nullptr;
+    const long faultsBefore = Faults();
     result = SearchGuarded(bytes + skip, length - skip, end);
-    if (result == MappedSearch::Found) at = start + (end - bytes);
+    const long faults = Faults() - faultsBefore;
     munmap(mapped, length);
+    if (result == MappedSearch::Found) at = start + (end - bytes);
+    if (result != MappedSearch::NotFound) break;
+    if (faults * MappedPerFaultAtLeast > static_cast<int64_t>(length)) {
+      at = start + static_cast<int64_t>(length);
+      break;
+    }
   }
   sigaction(SIGBUS, &before, nullptr);
   return result;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,18 @@ struct LineCase {
   const char* what;
   std::string content;
   std::vector<std::string> lines;  // what successive reads give
+  size_t piece = 0;                // written this many bytes a write; 0: at once
 };
+
+void WriteInPieces(const char* name, const std::string& bytes, size_t piece) {
+  const int handle = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(handle, 0);
+  for (size_t at = 0; at < bytes.size(); at += piece) {
+    const size_t count = std::min(piece, bytes.size() - at);
+    ASSERT_EQ(write(handle, bytes.data() + at, count), static_cast<ssize_t>(count));
+  }
+  close(handle);
+}
 
 TEST(TextReading, FollowsTheLineRules) {
   const std::string longLine(300, 'x');
@@ -120,11 +132,22 @@ TEST(TextReading, FollowsTheLineRules) {
        Line(MapWindow - Buffer - 1) + "\r\nnext",
        {std::string(255, 'e'), "next", ""}},
       {"a line end in a later window", Line(MapWindow + 1000) + "\r\n" + shortLines, afterLong},
+      // Kept by the system in small pages: left to reads after a window.
+      {"a line end in small pages after the first window", Line(MapWindow + 1000) + "\r\n" + shortLines, afterLong,
+       4096},
+      {"a lone CR in small pages right after the first window",
+       Line(MapWindow - Buffer) + "\rnext",
+       {std::string(255, 'e'), "next", ""},
+       4096},
       {"CR LF across the buffer edge", boundary, boundaryLines},
   };
   for (const auto& c : cases) {
     support::WorkFolder dir;
-    dir.Write("t.txt", c.content);
+    if (c.piece == 0) {
+      dir.Write("t.txt", c.content);
+    } else {
+      WriteInPieces("t.txt", c.content, c.piece);
+    }
     EXPECT_EQ(ReadLines("t.txt", static_cast<int>(c.lines.size())), c.lines) << c.what;
   }
 }

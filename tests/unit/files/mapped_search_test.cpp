@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,12 +54,13 @@ TEST(MappedSearch, FindsTheLineEndOrSaysTheFileEndedFirst) {
       {"no end", Filled(3 * page + 9, {}), 0, 3 * page + 9, MappedSearch::NotFound, 0},
       {"the last byte of a window", Filled(window + 100, {{window - 1, '\r'}}), 512, window + 100, MappedSearch::Found,
        window - 1},
-      {"the first byte of the next window", Filled(window + 100, {{window, 26}}), 512, window + 100,
-       MappedSearch::Found, window},
+      {"a window that starts a page before where it starts", Filled(window + 100, {{window, 26}}), window - 10,
+       window + 100, MappedSearch::Found, window},
       {"the file ended before the place it stops: cut short", Filled(100, {}), 0, 4 * page, MappedSearch::Failed, 0},
       {"cut short within the page it starts in", Filled(100, {}), 50, page + 1, MappedSearch::Failed, 0},
       {"cut short, but the end comes first", Filled(100, {{60, '\r'}}), 0, 4 * page, MappedSearch::Found, 60},
-      {"cut short in a later window", Filled(window + 100, {}), 512, 2 * window, MappedSearch::Failed, 0},
+      {"cut short in a window after the first", Filled(window + 100, {}), window + 10, 2 * window, MappedSearch::Failed,
+       0},
   };
   // A handler of the program's own, which must be there again afterwards.
   struct sigaction own = {}, before = {};
@@ -75,6 +77,8 @@ TEST(MappedSearch, FindsTheLineEndOrSaysTheFileEndedFirst) {
     EXPECT_EQ(SearchMapped(handle, c.from, c.to, at), c.result);
     if (c.result == MappedSearch::Found) {
       EXPECT_EQ(at, c.at);
+    } else if (c.result == MappedSearch::NotFound) {
+      EXPECT_EQ(at, c.to) << "searched to the place it stops";
     }
     close(handle);
     struct sigaction now = {};
@@ -82,6 +86,24 @@ TEST(MappedSearch, FindsTheLineEndOrSaysTheFileEndedFirst) {
     EXPECT_EQ(now.sa_handler, Own) << "SIGBUS handled as before";
   }
   sigaction(SIGBUS, &before, nullptr);
+}
+
+// Written 4 kB at a time, the file is kept in pages of that size, which a
+// mapping takes a fault for every few of: after its first window the
+// search leaves the rest to reads.
+TEST(MappedSearch, LeavesAFileInSmallPagesToReadsAfterItsFirstWindow) {
+  support::WorkFolder dir;
+  const std::string bytes = Filled(MapWindow + 100, {{MapWindow + 50, '\r'}});
+  const int handle = open("t.txt", O_RDWR | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(handle, 0);
+  for (size_t at = 0; at < bytes.size(); at += 4096) {
+    const size_t piece = std::min<size_t>(4096, bytes.size() - at);
+    ASSERT_EQ(write(handle, bytes.data() + at, piece), static_cast<ssize_t>(piece));
+  }
+  int64_t at = 0;
+  EXPECT_EQ(SearchMapped(handle, 512, MapWindow + 100, at), MappedSearch::NotFound);
+  EXPECT_EQ(at, MapWindow);
+  close(handle);
 }
 
 }  // namespace
