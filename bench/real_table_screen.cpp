@@ -2,13 +2,18 @@
 // ten entries read (each from the file's first line) and drawn, and the
 // picture presented; the default TOP 10.DAT beside one of a single line
 // of 10 and of 100 MB, in the same run, each timed several times with the
-// file in the page cache. Run it with DISPLAY set (e.g. under Xvfb) so the
-// window is open, in a folder holding SPRITES.DAT; it writes TOP 10.DAT
-// there and takes it away at the end.
+// file in the page cache. The 100 MB file is timed twice: written in one
+// piece, as a program writing a big file at once leaves it, and written
+// 4 kB at a time, which leaves it in the page cache in small pages, each
+// of them a cost to the system when it is copied out or mapped. Run it with DISPLAY set (e.g. under
+// Xvfb) so the window is open, in a folder holding SPRITES.DAT; it writes
+// TOP 10.DAT there and takes it away at the end.
 //
 //   real_table_screen [runs]        (default 7)
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,10 +47,29 @@ double TableMs() {
   return NowMs() - start - 1;
 }
 
-double Median(int runs) {
+struct Times {
+  double median, least, most;
+};
+
+Times Measure(int runs) {
   std::vector<double> took;
   for (int run = 0; run < runs; ++run) took.push_back(TableMs());
-  return Percentile(took, 0.5);
+  return {Percentile(took, 0.5), Percentile(took, 0), Percentile(took, 1)};
+}
+
+// The file written through write() calls of the given size each.
+void WriteInPieces(const char* name, const std::string& bytes, size_t piece) {
+  int handle = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (handle < 0) return;
+  for (size_t at = 0; at < bytes.size(); at += piece)
+    if (write(handle, bytes.data() + at, std::min(piece, bytes.size() - at)) < 0) break;
+  close(handle);
+}
+
+void Report(const char* what, const Times& times, const Times* reference) {
+  std::printf("table screen, %-41s %8.2f ms (%.2f to %.2f)", what, times.median, times.least, times.most);
+  if (reference != nullptr) std::printf("  %.2f x the default's", times.median / reference->median);
+  std::printf("\n");
 }
 
 }  // namespace
@@ -55,16 +79,17 @@ int main(int argc, char** argv) {
   SetVideoMode(GraphicsMode);
   const bool window = CurrentVideoMode() == GraphicsMode;
   LoadSprites();
-  std::printf("window %s, median of %d runs each\n", window ? "open" : "NOT open", runs);
+  std::printf("window %s, median (least to most) of %d runs each\n", window ? "open" : "NOT open", runs);
   support::WriteBytes("TOP 10.DAT", support::DefaultTable());
-  const double table = Median(runs);
-  std::printf("table screen, default TOP 10.DAT:         %8.2f ms\n", table);
+  const Times table = Measure(runs);
+  Report("default TOP 10.DAT:", table, nullptr);
   for (int megabytes : {10, 100}) {
     support::WriteBytes("TOP 10.DAT", "TRACY   00200000" + std::string(megabytes * 1000000 - 16, 'x'));
-    const double big = Median(runs);
-    std::printf("table screen, %3d MB one-line TOP 10.DAT: %8.2f ms  (%.2f x the default's)\n", megabytes, big,
-                big / table);
+    const std::string what = std::to_string(megabytes) + " MB one-line TOP 10.DAT:";
+    Report(what.c_str(), Measure(runs), &table);
   }
+  WriteInPieces("TOP 10.DAT", "TRACY   00200000" + std::string(100000000 - 16, 'x'), 4096);
+  Report("100 MB one-line, written 4 kB at a time:", Measure(runs), &table);
   unlink("TOP 10.DAT");
   Halt(0);
 }
