@@ -41,9 +41,11 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
   // A copy in the current folder wins, even one that cannot be read.
   EntryName found;
   int handle;
-  if (OpenStraight(name, handle, found) == Straight::Unsure) {
+  const Straight straight = OpenStraight(name, handle, found);
+  if (straight == Straight::Absent || straight == Straight::Unsure) {
     struct stat info;
-    handle = FindEntry(name, found, info) ? OpenEntryForReading(found, info) : OpenInstalledData(name);
+    const bool here = straight == Straight::Absent ? FindListedEntry(name, found, info) : FindEntry(name, found, info);
+    handle = here ? OpenEntryForReading(found, info) : OpenInstalledData(name);
   }
   if (handle < 0) return false;
   size = 0;
@@ -64,12 +66,13 @@ bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& 
 bool OpenTextRead(TextFile& file, const char* name) {
   file = TextFile();
   EntryName found;
-  if (OpenStraight(name, file.handle, found) != Straight::Unsure) {
+  const Straight straight = OpenStraight(name, file.handle, found);
+  if (straight == Straight::Opened || straight == Straight::Refused) {
     RemoveLeftoversHere(found);
     return file.handle >= 0;
   }
   Location at;
-  Placed placed = Locate(name, at);
+  Placed placed = straight == Straight::Absent ? LocateListed(name, at) : Locate(name, at);
   if (placed != Placed::Found) {
     // A folder that cannot be opened may still let its file be read.
     if (placed == Placed::Unreachable) file.handle = OpenForReading(name);

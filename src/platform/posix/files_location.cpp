@@ -86,7 +86,7 @@ Straight OpenStraight(const char* name, int& handle, EntryName& found) {
     handle = opened < 0 ? -1 : KeepIfReadable(AT_FDCWD, found, opened, info);
     return handle >= 0 ? Straight::Opened : Straight::Refused;
   }
-  return Straight::Unsure;
+  return count > 0 ? Straight::Absent : Straight::Unsure;
 }
 
 int OpenEntryForReading(const char* entry, const struct stat& info) {
@@ -94,10 +94,12 @@ int OpenEntryForReading(const char* entry, const struct stat& info) {
   return OpenReadableWith(AT_FDCWD, entry, S_ISLNK(info.st_mode) ? 0 : O_NOFOLLOW);
 }
 
-Placed Locate(const char* name, Location& at) {
-  at = Location();
-  EntryName found;
-  at.exists = FindEntry(name, found, at.info);
+namespace {
+
+// Locate once the entry is looked for: found and at.info are the entry's
+// when it exists.
+Placed LocateFound(const char* name, Location& at, bool exists, const EntryName& found) {
+  at.exists = exists;
   if (!at.exists || !S_ISLNK(at.info.st_mode)) {
     if (!CopyName(at.name, at.exists ? found : name)) return Placed::Unreachable;
     at.folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -125,6 +127,22 @@ Placed Locate(const char* name, Location& at) {
     return Placed::Refused;
   }
   return Placed::Found;
+}
+
+}  // namespace
+
+Placed Locate(const char* name, Location& at) {
+  at = Location();
+  EntryName found;
+  const bool exists = FindEntry(name, found, at.info);
+  return LocateFound(name, at, exists, found);
+}
+
+Placed LocateListed(const char* name, Location& at) {
+  at = Location();
+  EntryName found;
+  const bool exists = FindListedEntry(name, found, at.info);
+  return LocateFound(name, at, exists, found);
 }
 
 bool Readable(const Location& at) {

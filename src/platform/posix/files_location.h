@@ -29,6 +29,9 @@ enum class Placed {
 // target's own folder; a file that is not there stands in the current
 // folder under the name asked for. Only Found leaves a folder open.
 Placed Locate(const char* name, Location& at);
+// Locate when the first spellings FindEntry tries are known to stand
+// nowhere (OpenStraight found them Absent).
+Placed LocateListed(const char* name, Location& at);
 
 // An entry of the current folder (info its own status, lstat's) may be
 // followed: not a link, or a link whose every step stands where its owner
@@ -49,10 +52,11 @@ int OpenReadable(int folder, const char* name);
 // straight away, never through a link. Opened (handle set) and Refused
 // (the entry found cannot be read: a folder, a FIFO, no rights) are what
 // FindEntry and OpenEntryForReading would give; what this cannot tell on
-// its own (no such spelling, a link, an entry that cannot be opened at
-// all) is Unsure, for the full look. found is the entry's name unless
-// Unsure.
-enum class Straight { Opened, Refused, Unsure };
+// its own is for the full look: Absent when neither spelling stands
+// there (the folder is still to be listed), Unsure for a link or an entry
+// that cannot be opened at all. found is the entry's name when Opened or
+// Refused.
+enum class Straight { Opened, Refused, Absent, Unsure };
 Straight OpenStraight(const char* name, int& handle, EntryName& found);
 
 // The located file's permission bits and the caller's rights let it be

@@ -33,6 +33,10 @@ bool FindEntry(const char* name, EntryName& found, struct stat& info) {
   if (count == 0) return false;
   for (int i = 0; i < count; ++i)
     if (lstat(spellings[i], &info) == 0) return CopyName(found, spellings[i]);
+  return FindListedEntry(name, found, info);
+}
+
+bool FindListedEntry(const char* name, EntryName& found, struct stat& info) {
   DIR* dir = opendir(".");
   if (dir == nullptr) return false;
   bool matched = false;

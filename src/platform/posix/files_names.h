@@ -20,3 +20,6 @@ int FirstSpellings(const char* name, EntryName (&spellings)[2]);
 // the folder listed. False when there is none. info is the
 // entry's own (a link's, not its target's).
 bool FindEntry(const char* name, EntryName& found, struct stat& info);
+// FindEntry when its first spellings are known to stand nowhere: the
+// listing alone.
+bool FindListedEntry(const char* name, EntryName& found, struct stat& info);
