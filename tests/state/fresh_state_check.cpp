@@ -1,6 +1,6 @@
 // Holds fuzzing::FreshGame against every writable variable the game's
-// libraries and the front (with its key buffer and the player's settings)
-// bring into this program: each is scribbled over, the fresh
+// libraries, the files service and the front (with its key buffer and the
+// player's settings) bring into this program: each is scribbled over, the fresh
 // state is called, and each must be back to the bytes it had when the
 // program started. A new program-wide variable without a reset fails
 // here by name.

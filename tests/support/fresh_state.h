@@ -19,10 +19,12 @@
 #include "gfx/grid_files.h"
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
+#include "platform/files.h"
 #include "platform/front/front.h"
 #include "platform/player_settings.h"
 #include "platform/posix/files_line_end.h"
 #include "platform/posix/files_mapped.h"
+#include "platform/posix/files_pending.h"
 #include "platform/posix/files_temporaries.h"
 #include "scripted.h"
 #include "shell/program.h"
@@ -39,6 +41,8 @@ inline void FreshGame() {
   ResetSleep();
   ResetPlayerSettings();
   // files
+  UnlockTextFile();
+  ForgetPendingTemporary();
   ForgetSweptFiles();
   ClearSkipBuffer();
   ResetMappedSearch();

@@ -22,7 +22,7 @@ void SetPendingTemporary(int folder, const char* name) {
 }
 
 void ForgetPendingTemporary() {
-  pendingTemporary[0] = '\0';
+  std::memset(pendingTemporary, 0, sizeof pendingTemporary);
   pendingFolder = -1;
 }
 

@@ -5,5 +5,6 @@
 
 // Notes the temporary (its folder handle and its name there) being written.
 void SetPendingTemporary(int folder, const char* name);
-// The temporary is renamed or removed: nothing is pending any more.
+// The temporary is renamed or removed: nothing is pending any more, as
+// at program start.
 void ForgetPendingTemporary();
