@@ -22,8 +22,6 @@ using namespace fuzzing;
 
 namespace {
 
-const char* const Files[4] = {"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"};
-
 bool Playable() {
   for (const LevelMap& map : LevelMaps)
     if (!std::memchr(map.cells, CellStartOne, sizeof map.cells) || !std::memchr(map.cells, CellStartTwo, sizeof map.cells))
@@ -77,7 +75,6 @@ struct KeyFeeder {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnterWorkFolder();
   FreshGame();
-  for (const char* name : Files) RemoveFile(name);
   const int descriptors = OpenDescriptors();
 
   FuzzedDataProvider input(data, size);
@@ -88,7 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string map = input.ConsumeBytesAsString(input.ConsumeIntegralInRange<size_t>(0, BoardCells));
   const std::string keys = input.ConsumeRemainingBytesAsString();
 
-  WriteFile("SPRITES.DAT", BuiltDataFile("SPRITES.DAT"));
+  // Each file is written whole over what the last input left, which is
+  // these four files alone (checked below); the sprite sheet, which the
+  // game only reads, stays as built from the first input on.
+  static bool sheetWritten = false;
+  if (!sheetWritten) WriteFile("SPRITES.DAT", BuiltDataFile("SPRITES.DAT"));
+  sheetWritten = true;
   WriteFile("LEVELS.DAT", WithMapEverywhere(BuiltDataFile("LEVELS.DAT"), map));
   WriteFile("SPEED.DAT", speed);
   WriteFile("TOP 10.DAT", everyoneEnters ? support::EveryoneEnters() : support::DefaultTable());
@@ -105,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!TableIsWhole(ReadFile("TOP 10.DAT"))) Fail("TOP 10.DAT is not ten whole lines");
   const std::string speedAfter = ReadFile("SPEED.DAT");
   if (speedAfter != speed && !SpeedAsWritten(speedAfter)) Fail("SPEED.DAT holds \"" + speedAfter + "\"");
+  if (ReadFile("SPRITES.DAT") != BuiltDataFile("SPRITES.DAT")) Fail("SPRITES.DAT was changed");
   if (FolderListing() != "LEVELS.DAT\nSPEED.DAT\nSPRITES.DAT\nTOP 10.DAT\n")
     Fail("the folder holds other files:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
