@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!TableIsWhole(ReadFile("TOP 10.DAT"))) Fail("TOP 10.DAT is not ten whole lines");
   const std::string speedAfter = ReadFile("SPEED.DAT");
   if (speedAfter != speed && !SpeedAsWritten(speedAfter)) Fail("SPEED.DAT holds \"" + speedAfter + "\"");
-  if (ReadFile("SPRITES.DAT") != BuiltDataFile("SPRITES.DAT")) Fail("SPRITES.DAT was changed");
+  if (!FileHolds("SPRITES.DAT", BuiltDataFile("SPRITES.DAT"))) Fail("SPRITES.DAT was changed");
   if (FolderListing() != "LEVELS.DAT\nSPEED.DAT\nSPRITES.DAT\nTOP 10.DAT\n")
     Fail("the folder holds other files:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");

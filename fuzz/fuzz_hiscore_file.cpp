@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The old table must stay whole while the name is typed.
     size_t next = 0;
     scripted::SetKeyFeeder([&] {
-      if (ReadFile(stored) != file) Fail("the table changed before the name was typed");
+      if (!FileHolds(stored, file)) Fail("the table changed before the name was typed");
       if (next < keys.size()) scripted::PushKey(keys[next++]);
     });
     InsertHiScore(qualified ? place : fallbackPlace, player, score);
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expected += p < at ? RowOf(model, p) : p == at ? NameOf(keys) + EightDigits(score) : RowOf(model, p - 1);
     expected += "\r\n";
   }
-  if (ReadFile(stored) != expected) Fail("the table was rewritten wrongly");
+  if (!FileHolds(stored, expected)) Fail("the table was rewritten wrongly");
   if (FolderListing() != stored + "\n") Fail("the folder holds more than the table:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
   EndInput();

@@ -77,6 +77,27 @@ void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
 
 std::string ReadFile(const std::string& name) { return support::ReadBytes(name); }
 
+bool FileHolds(const std::string& name, const std::string& bytes) {
+  int handle = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0) return bytes.empty();
+  char buffer[4096];
+  size_t at = 0;
+  bool same = true;
+  for (;;) {
+    ssize_t got = read(handle, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    const size_t count = static_cast<size_t>(got);
+    if (count > bytes.size() - at || std::memcmp(buffer, bytes.data() + at, count) != 0) {
+      same = false;
+      break;
+    }
+    at += count;
+  }
+  close(handle);
+  return same && at == bytes.size();
+}
+
 void RemoveFile(const std::string& name) {
   // Mostly a plain file, or nothing at all.
   if (unlink(name.c_str()) == 0 || errno == ENOENT) return;

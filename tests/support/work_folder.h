@@ -16,6 +16,8 @@ inline void WriteFile(const std::string& name, const std::string& bytes) {
   WriteFile(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 std::string ReadFile(const std::string& name);  // "" when missing
+// ReadFile(name) == bytes, without a copy of the file: compared as it is read.
+bool FileHolds(const std::string& name, const std::string& bytes);
 void RemoveFile(const std::string& name);
 // The names in the folder, sorted, one per line.
 std::string FolderListing();
