@@ -208,6 +208,11 @@ TEST_F(PictureTest, SharpBlocksInThePaletteColoursAtEverySize) {
     if (blocks.rows.size() != 201 || blocks.columns.size() != 321) return;
     probe.Key(window, "space");  // the pattern of every colour
     Expect(probe, window, width, height, [&](const Capture& c) { return CheckPattern(c, blocks); });
+    probe.Key(window, "space");  // a few scattered pixels of it changed
+    Expect(probe, window, width, height, [&](const Capture& c) {
+      return CheckEveryPixel(c, PictureIn(c.width, c.height), blocks,
+                             [](int x, int y) { return Rgb(probe::DotsAt(x, y)); });
+    });
     probe.Key(window, "space");  // the checkerboard again
   });
 }

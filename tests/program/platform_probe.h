@@ -24,4 +24,11 @@ inline std::string StartWindow(harness::Process& probe, const harness::Folder& d
 // The pattern the probe draws: every colour, no two neighbours alike.
 inline uint8_t PatternAt(int x, int y) { return static_cast<uint8_t>((x + 7 * y) & 255); }
 
+// The pattern with scattered pixels, and runs of three in every fortieth
+// row, in other colours (each of their bits 1, 3, 4 and 6 turned over).
+inline uint8_t DotsAt(int x, int y) {
+  const bool changed = (x * 7 + y * 13) % 61 == 0 || (y % 40 == 20 && x % 50 < 3);
+  return static_cast<uint8_t>(PatternAt(x, y) ^ (changed ? 0x5A : 0));
+}
+
 }  // namespace probe

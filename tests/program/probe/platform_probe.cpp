@@ -7,8 +7,9 @@
 //   platform_probe stripes   white rows on black in the top half, white columns
 //                            in the bottom half, then like keys
 //   platform_probe checks    a white and black checkerboard; each key read
-//                            swaps it with the pattern (and back), then
-//                            prints "key N"
+//                            puts the next of the pattern, the pattern with
+//                            scattered dots changed and the checkerboard
+//                            again, then prints "key N"
 //   platform_probe buffer    pattern, waits for a file GO, then every waiting byte
 //   platform_probe mode      asks for 0x13, then 0x03, printing the mode after each
 //   platform_probe mode hold the same, then waits in text mode
@@ -53,6 +54,13 @@ void Say(const char* text) {
 void DrawPattern() {
   for (int y = 0; y < ScreenHeight; ++y)
     for (int x = 0; x < ScreenWidth; ++x) Screen[x + ScreenWidth * y] = static_cast<uint8_t>((x + 7 * y) & 255);
+}
+
+// The pattern with scattered single pixels and short runs of three in
+// other colours: what a frame that changes little changes.
+uint8_t DotAt(int x, int y) {
+  const bool changed = (x * 7 + y * 13) % 61 == 0 || (y % 40 == 20 && x % 50 < 3);
+  return static_cast<uint8_t>(((x + 7 * y) & 255) ^ (changed ? 0x5A : 0));
 }
 
 bool OpenPicture() {
@@ -109,12 +117,15 @@ int main(int argc, char** argv) {
   }
   if (std::strcmp(command, "checks") == 0) {
     if (!OpenPicture()) Halt(2);
-    for (bool checks = true;; checks = !checks) {
+    static const char* const pictures[] = {"checks", "pattern", "dots"};
+    for (int picture = 0;; picture = (picture + 1) % 3) {
       for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x)
-          Screen[x + ScreenWidth * y] = checks ? (((x + y) & 1) ? 15 : 0) : static_cast<uint8_t>((x + 7 * y) & 255);
+          Screen[x + ScreenWidth * y] = picture == 0   ? (((x + y) & 1) ? 15 : 0)
+                                        : picture == 1 ? static_cast<uint8_t>((x + 7 * y) & 255)
+                                                       : DotAt(x, y);
       Delay(1);
-      Say(checks ? "checks" : "pattern");
+      Say(pictures[picture]);
       std::printf("key %d\n", ReadKey());
       std::fflush(stdout);
     }
