@@ -75,6 +75,8 @@ int64_t callsWhenLooked = -1;
 
 // True when there was an event.
 bool HandleWaiting() {
+  // An event handled here may talk to the display itself (Alt+Enter).
+  const int64_t calls = DisplayCalls();
   SDL_Event event;
   bool any = false;
   while (SDL_PollEvent(&event)) {
@@ -82,7 +84,7 @@ bool HandleWaiting() {
     any = true;
   }
   FlushPendingKey();
-  callsWhenLooked = DisplayCalls();
+  callsWhenLooked = calls;
   return any;
 }
 
