@@ -16,9 +16,12 @@ void DrawGlyph(const Glyph& glyph, int16_t pen, int16_t y, Colour colour) {
   // A glyph wholly on the screen, as nearly every one is, needs no clipping.
   const int left = pen + 1, top = y + glyph.top;
   if (left >= 0 && left + glyph.width <= ScreenWidth && top >= 0 && top + glyph.height <= ScreenHeight) {
-    for (int j = 0; j < glyph.height; ++j)
+    for (int j = 0; j < glyph.height; ++j) {
+      const uint8_t* from = glyph.pixels + glyph.width * j;
+      uint8_t* line = Screen + left + ScreenWidth * (top + j);
       for (int i = 0; i < glyph.width; ++i)
-        if (glyph.pixels[i + glyph.width * j] != 0) Screen[left + i + ScreenWidth * (top + j)] = colour;
+        if (from[i] != 0) line[i] = colour;
+    }
     return;
   }
   for (int i = 1; i <= glyph.width; ++i)
