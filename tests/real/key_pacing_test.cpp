@@ -35,6 +35,7 @@ struct Machine {
   int64_t awayFromMs = -1, awayUntilMs = -1;  // the window covered
   bool stale = true;
   std::vector<Frame> frames;
+  std::vector<int64_t> waitEndsMs;  // of the waits that let time pass
 };
 Machine machine;
 
@@ -96,6 +97,9 @@ TEST(KeyPacing, OnePassForEachClockReadingEachShownAsSoonAsItMayBe) {
       // A picture painted within 100 ms of the last frame waits for its
       // time, and the wait for the clock goes on after it.
       {"10 frames a second", 100 * Millisecond, {{0, 0}, {100, 1}, {200, 3}, {300, 5}, {400, 7}}},
+      // Its next frame 2^32 + 65 ms after the first: none due within the
+      // ticks, and none 65 ms after the first either.
+      {"a frame in fifty days", ((int64_t{1} << 32) + 65) * Millisecond, {{0, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.display);
@@ -110,6 +114,14 @@ TEST(KeyPacing, OnePassForEachClockReadingEachShownAsSoonAsItMayBe) {
     for (const Frame& f : machine.frames)
       if (f.atMs <= 495) shown.push_back(f);
     EXPECT_EQ(shown, c.frames);
+    // A wait ends when the clock's reading changes or a frame falls due,
+    // and at no other time.
+    for (int64_t end : machine.waitEndsMs) {
+      if (end > 495) break;
+      bool frameDue = false;
+      for (const Frame& f : c.frames) frameDue = frameDue || f.atMs == end;
+      EXPECT_TRUE(frameDue || TickStarts[TickAt(end)] == end) << "a wait ended at " << end << " ms";
+    }
   }
 }
 
@@ -145,6 +157,7 @@ int WaitForDeviceEvents(int milliseconds, WaitReason) {
     int64_t until = machine.nowNs + milliseconds * Millisecond;
     if (machine.keyAtMs >= 0 && machine.keyAtMs * Millisecond < until) until = machine.keyAtMs * Millisecond;
     if (until > machine.nowNs) machine.nowNs = until;
+    machine.waitEndsMs.push_back(machine.nowNs / Millisecond);
   }
   PostDueKey();
   return NoExit;

@@ -18,9 +18,11 @@ Frames frames;
 int FrameDueWithin(int milliseconds, bool& surfaceShown) {
   if (!PictureOpen()) return -1;
   int64_t left = frames.pictureSeen ? frames.lastShown + FrameIntervalNanoseconds() - MonotonicNanoseconds() : 0;
-  int due = left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
+  // In 64 bits until it is known to be shorter than the wait.
+  const int64_t dueMs = left <= 0 ? 0 : (left + 999'999) / 1'000'000;
   // The clock first: it is cheaper than comparing the whole surface.
-  if (due >= milliseconds) return -1;
+  if (dueMs >= milliseconds) return -1;
+  const int due = static_cast<int>(dueMs);
   if (PictureStale()) return due;
   if (!surfaceShown) surfaceShown = std::memcmp(frames.shown, Screen, sizeof frames.shown) == 0;
   return surfaceShown ? -1 : due;
