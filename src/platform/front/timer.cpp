@@ -41,11 +41,23 @@ void Delay(int32_t milliseconds) {
   HaltIfAsked(ExitRequested());
 }
 
-TimeOfDay GetTimeOfDay() {
+namespace {
+
+TimeOfDay TapedTimeOfDay() {
   if (TapeMode == Tape::Check) return ReplayTimeOfDay();
   HaltIfAsked(ExitRequested());
   if (TapeMode == Tape::Replay) return ReplayTimeOfDay();
   const TimeOfDay reading = PcClockReading(GameTimeOfDayMilliseconds());
-  if (TapeMode == Tape::Record) RecordTimeOfDay(reading);
+  RecordTimeOfDay(reading);
   return reading;
+}
+
+}  // namespace
+
+// Read for every tile of the table screen's letters: a game without a tape
+// pays for one test of the mode.
+TimeOfDay GetTimeOfDay() {
+  if (TapeMode != Tape::Off) return TapedTimeOfDay();
+  HaltIfAsked(ExitRequested());
+  return PcClockReading(GameTimeOfDayMilliseconds());
 }
