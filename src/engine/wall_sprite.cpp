@@ -7,13 +7,17 @@ namespace {
 const char* const WallSprites[12] = {"wpi1", "wpi2", "wgr1", "wgr2", "wbl1", "wbl2",
                                      "wgn1", "wgn2", "wre1", "wre2", "wye1", "wye2"};
 
-const char* PickWallName() {
+uint16_t PickWallNumber() {
   Randomize();
-  return WallSprites[Random(12)];
+  return Random(12);
 }
 
 }  // namespace
 
-ShortString PickWallSprite() { return PickWallName(); }
+ShortString PickWallSprite() { return WallSprites[PickWallNumber()]; }
 
-FoundSprite PickWallTile() { return FindSprite(PickWallName()); }
+WallTiles::WallTiles() {
+  for (int i = 0; i < 12; ++i) tiles_[i] = FindSprite(WallSprites[i]);
+}
+
+FoundSprite WallTiles::Pick() const { return tiles_[PickWallNumber()]; }

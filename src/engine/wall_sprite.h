@@ -6,5 +6,13 @@
 // One of the twelve wall tiles, drawn from a generator re-seeded from the
 // clock: calls within one clock tick give the same tile.
 ShortString PickWallSprite();
-// The same pick as the sprite itself, for painting many tiles.
-FoundSprite PickWallTile();
+// The twelve tiles looked up once, for painting many picks; Pick makes the
+// same pick as PickWallSprite.
+class WallTiles {
+ public:
+  WallTiles();
+  FoundSprite Pick() const;
+
+ private:
+  FoundSprite tiles_[12];
+};

@@ -18,11 +18,11 @@ constexpr Colour TableColour = 40;
 
 // Every set cell asks for its own tile, so the letters change whenever the
 // clock has moved on between two cells or two passes.
-void PaintTopTenLetters() {
+void PaintTopTenLetters(const WallTiles& walls) {
   for (int r = 0; r < TopTenLogoRows; ++r)
     for (int c = 0; c < TopTenLogoColumns; ++c)
       if (TopTenLogo[c + TopTenLogoColumns * r] == 1)
-        DrawSprite(PickWallTile(), static_cast<int16_t>((c + 7) * 8), static_cast<int16_t>((r + 2) * 8));
+        DrawSprite(walls.Pick(), static_cast<int16_t>((c + 7) * 8), static_cast<int16_t>((r + 2) * 8));
 }
 
 }  // namespace
@@ -38,8 +38,9 @@ void ShowHiScores() {
   }
   // Only the last key read between two passes counts.
   uint8_t lastKey = ' ';
+  const WallTiles walls;
   do {
-    PaintTopTenLetters();
+    PaintTopTenLetters(walls);
     while (KeyPressed()) {
       lastKey = ReadKeyCode();
     }
