@@ -39,6 +39,7 @@ inline void FreshGame() {
   ResetFrames();
   ResetVideoMode();
   ResetSleep();
+  ResetClockReading();
   ResetPlayerSettings();
   // files
   UnlockTextFile();

@@ -44,3 +44,4 @@ void ResetFrames();
 void ResetKeyPacing();
 void ResetVideoMode();
 void ResetSleep();
+void ResetClockReading();

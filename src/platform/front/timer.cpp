@@ -52,12 +52,27 @@ TimeOfDay TapedTimeOfDay() {
   return reading;
 }
 
+// The last reading and its millisecond: the table screen's letters read
+// the clock for every tile, mostly within one millisecond.
+int64_t lastReadMs = -1;
+TimeOfDay lastReading;
+
 }  // namespace
 
-// Read for every tile of the table screen's letters: a game without a tape
-// pays for one test of the mode.
+// A game without a tape pays for one test of the mode, and for the
+// conversion once a millisecond.
 TimeOfDay GetTimeOfDay() {
   if (TapeMode != Tape::Off) return TapedTimeOfDay();
   HaltIfAsked(ExitRequested());
-  return PcClockReading(GameTimeOfDayMilliseconds());
+  const int64_t ms = GameTimeOfDayMilliseconds();
+  if (ms != lastReadMs) {
+    lastReading = PcClockReading(ms);
+    lastReadMs = ms;
+  }
+  return lastReading;
+}
+
+void ResetClockReading() {
+  lastReadMs = -1;
+  lastReading = TimeOfDay();
 }
