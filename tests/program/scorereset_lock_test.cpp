@@ -14,15 +14,22 @@
 
 namespace {
 
-using support::HeldLock;
+// A table that is not the default one, its lock held by another program
+// that never lets go, and scorereset started on it.
+class ScoreResetLocked : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Write("TOP 10.DAT", support::EveryoneEnters());
+    ASSERT_TRUE(held.Take());
+    ASSERT_TRUE(tool.Start({SCORERESET_BINARY, dir.Path(), "", false, {}, {}}));
+  }
 
-TEST(ScoreReset, GoesOnAfterSayingSoWhenTheLockIsHeldForTooLong) {
   harness::Folder dir;
-  dir.Write("TOP 10.DAT", support::EveryoneEnters());
-  HeldLock held(dir.Path());
-  ASSERT_TRUE(held.Take());
+  support::HeldLock held{dir.Path()};
   harness::Process tool;
-  ASSERT_TRUE(tool.Start({SCORERESET_BINARY, dir.Path(), "", false, {}, {}}));
+};
+
+TEST_F(ScoreResetLocked, GoesOnAfterSayingSoWhenTheLockIsHeldForTooLong) {
   EXPECT_EQ(tool.Wait(), 0);
   EXPECT_EQ(tool.Output(), "HiScores have been reset.\n\n");
   EXPECT_EQ(tool.Errors(),
@@ -31,13 +38,7 @@ TEST(ScoreReset, GoesOnAfterSayingSoWhenTheLockIsHeldForTooLong) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"TOP 10.DAT"});
 }
 
-TEST(ScoreReset, ASignalEndsItWhileItWaitsForTheLock) {
-  harness::Folder dir;
-  dir.Write("TOP 10.DAT", support::EveryoneEnters());
-  HeldLock held(dir.Path());
-  ASSERT_TRUE(held.Take());
-  harness::Process tool;
-  ASSERT_TRUE(tool.Start({SCORERESET_BINARY, dir.Path(), "", false, {}, {}}));
+TEST_F(ScoreResetLocked, ASignalEndsItWhileItWaitsForTheLock) {
   // Waiting for the lock is all it does before it writes: once it runs,
   // it is waiting or about to.
   ASSERT_TRUE(tool.Running());
