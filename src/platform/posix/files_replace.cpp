@@ -7,13 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/posix/files_line_end.h"
 #include "platform/posix/files_pending.h"
 #include "platform/posix/files_temporaries.h"
 #include "platform/posix/regular_file.h"
 
 namespace {
-
-constexpr uint8_t EndOfContent = 26;
 
 void ForgetTemporary(TextFile& file) {
   file.temporary[0] = '\0';
