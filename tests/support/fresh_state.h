@@ -23,6 +23,7 @@
 #include "platform/front/front.h"
 #include "platform/player_settings.h"
 #include "platform/posix/files_line_end.h"
+#include "platform/posix/files_listing.h"
 #include "platform/posix/files_mapped.h"
 #include "platform/posix/files_pending.h"
 #include "platform/posix/files_temporaries.h"
@@ -46,6 +47,7 @@ inline void FreshGame() {
   ForgetPendingTemporary();
   ForgetSweptFiles();
   ClearSkipBuffer();
+  ClearListingBuffer();
   ResetMappedSearch();
   // gfx, levels
   ForgetGridFiles();

@@ -1,9 +1,12 @@
 #include "platform/posix/files_names.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <cstring>
+
+#include "platform/posix/files_listing.h"
 
 bool CopyName(EntryName& to, const char* from) {
   size_t length = std::strlen(from);
@@ -37,15 +40,16 @@ bool FindEntry(const char* name, EntryName& found, struct stat& info) {
 }
 
 bool FindListedEntry(const char* name, EntryName& found, struct stat& info) {
-  DIR* dir = opendir(".");
-  if (dir == nullptr) return false;
+  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
   bool matched = false;
-  while (dirent* entry = readdir(dir)) {
-    if (strcasecmp(entry->d_name, name) == 0) {
-      matched = CopyName(found, entry->d_name) && lstat(found, &info) == 0;
+  FolderEntries entries(folder);
+  while (const char* entry = entries.Next()) {
+    if (strcasecmp(entry, name) == 0) {
+      matched = CopyName(found, entry) && lstat(found, &info) == 0;
       break;
     }
   }
-  closedir(dir);
+  close(folder);
   return matched;
 }

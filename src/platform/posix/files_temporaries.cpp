@@ -1,6 +1,5 @@
 #include "platform/posix/files_temporaries.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/posix/files_listing.h"
 #include "platform/posix/files_lock.h"
 
 namespace {
@@ -151,26 +151,24 @@ void RemoveLeftovers(const Location& at) {
   struct stat folder;
   const bool known = fstat(at.folder, &folder) == 0;
   if (known && SweptAlready(folder, at.name)) return;
-  int listing = openat(at.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
-  if (dir == nullptr) {
-    if (listing >= 0) close(listing);
-    return;
-  }
+  // Listed through a handle of its own, from the first entry.
+  const int listing = openat(at.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
   // Older writers hold the folder's lock while their temporary stands.
   int lockState = HoldsFolderLock(at.folder) ? 1 : 0;  // 1 held by us, 2 taken here, -1 busy
   bool allTaken = true;  // no temporary of ours left standing
-  while (dirent* entry = readdir(dir)) {
-    Kind kind = KindOf(entry->d_name, at.name);
+  FolderEntries entries(listing);
+  while (const char* entry = entries.Next()) {
+    Kind kind = KindOf(entry, at.name);
     if (kind == Kind::Current) {
-      allTaken = RemoveIfNobodyHolds(at.folder, entry->d_name) && allTaken;
-    } else if (kind == Kind::Older && OlderOneIsOurs(at.folder, entry->d_name)) {
+      allTaken = RemoveIfNobodyHolds(at.folder, entry) && allTaken;
+    } else if (kind == Kind::Older && OlderOneIsOurs(at.folder, entry)) {
       if (lockState == 0) lockState = flock(at.folder, LOCK_EX | LOCK_NB) == 0 ? 2 : -1;
-      if (lockState > 0) unlinkat(at.folder, entry->d_name, 0);
+      if (lockState > 0) unlinkat(at.folder, entry, 0);
       allTaken = allTaken && lockState > 0;
     }
   }
-  closedir(dir);
+  close(listing);
   if (lockState == 2) flock(at.folder, LOCK_UN);
   if (known && allTaken) NoteSwept(folder, at.name);
 }

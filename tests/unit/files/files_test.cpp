@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "platform/posix/files_line_end.h"
 #include "platform/posix/files_mapped.h"
+#include "platform/posix/files_names.h"
 #include "scores/default_table.h"
 #include "scores/hiscore_file.h"
 #include "scripted.h"
@@ -272,6 +274,59 @@ TEST(FileNames, ThenTheNameInCapitals) {
   dir.Write("TOP 10.DAT", "capitals");
   dir.Write("top 10.DAT", "other");
   EXPECT_EQ(ReadLines("top 10.dat", 1), std::vector<std::string>{"capitals"});
+}
+
+// Neither the name nor its capitals: the listing is gone through whole,
+// however many entries it holds and however long their names, and only a
+// whole name matches.
+TEST(FileNames, ThenTheWholeListing) {
+  const std::string longest = "L" + std::string(248, 'o') + "ng.Dat";  // 255 bytes, the most a name has
+  std::string longestAsked = longest;
+  for (char& c : longestAsked) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  struct Case {
+    const char* what;
+    int others;          // entries with long names made before it, and as many after
+    std::string stored;  // "" for none
+    std::string asked;
+    std::string found;  // "" for none
+  };
+  const Case cases[] = {
+      {"alone", 0, "Top 10.Dat", "top 10.dat", "Top 10.Dat"},
+      {"among many", 200, "Top 10.Dat", "top 10.dat", "Top 10.Dat"},
+      {"the longest name", 0, longest, longestAsked, longest},
+      {"the longest name among many", 200, longest, longestAsked, longest},
+      {"nowhere among many", 200, "", "top 10.dat", ""},
+      {"a longer name", 0, "Top 10.Data", "top 10.dat", ""},
+      {"a shorter name", 0, "Top 10.Da", "top 10.dat", ""},
+      {"the folder itself", 0, "", ".", "."},
+      {"the folder above", 0, "", "..", ".."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::WorkFolder dir;
+    const auto makeOthers = [&](int from) {
+      for (int i = from; i < from + c.others; ++i)
+        dir.Write("other " + std::to_string(i) + " " + std::string(100, 'x') + ".dat", "other");
+    };
+    makeOthers(0);
+    if (!c.stored.empty()) {
+      dir.Write(c.stored, "stored\r\n");
+      ASSERT_TRUE(dir.Exists(c.stored));
+    }
+    makeOthers(c.others);
+    EntryName found = {};
+    struct stat info = {};
+    ASSERT_EQ(FindListedEntry(c.asked.c_str(), found, info), !c.found.empty());
+    EXPECT_EQ(std::string(found), c.found);
+    if (c.stored.empty()) continue;
+    TextFile file;
+    if (c.found.empty()) {
+      EXPECT_FALSE(OpenTextRead(file, c.asked.c_str()));
+      continue;
+    }
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(ReadLines(c.asked.c_str(), 1), std::vector<std::string>{"stored"});
+  }
 }
 
 TEST(Opening, FailsForWhatCannotBeRead) {

@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,6 +199,28 @@ TEST(Leftovers, OnlyTheGamesOwnGo) {
     EXPECT_EQ(dir.Read("TOP 10.DAT"), "OLD\r\n");
   }
   alarm(0);
+}
+
+// The sweep goes through the whole folder, however many entries it holds,
+// and takes each leftover as it lists it.
+TEST(Leftovers, GoFromAFolderOfManyEntries) {
+  support::WorkFolder dir;
+  dir.Write("Top 10.Dat", "OLD\r\n");  // found by the listing too
+  std::vector<std::string> kept = {"Top 10.Dat", ".SPEED.DAT.000001.new"};
+  dir.Write(kept[1], "another file's");
+  for (int i = 0; i < 150; ++i) {
+    char current[32], older[32];
+    std::snprintf(current, sizeof current, ".Top 10.Dat.%06d.new", i);
+    std::snprintf(older, sizeof older, ".Top 10.Dat.%d-1.new", 4000 + i);
+    dir.Write(current, "killed");
+    dir.Write(older, "killed");
+    kept.push_back("other " + std::to_string(i) + " " + std::string(100, 'x'));
+    dir.Write(kept.back(), "other");
+  }
+  EXPECT_TRUE(LookAtTheTable());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(dir.Names(), kept);
+  EXPECT_EQ(dir.Read("Top 10.Dat"), "OLD\r\n");
 }
 
 // A file system where nothing can be locked (as some network ones): the

@@ -1,0 +1,27 @@
+#include "platform/posix/files_listing.h"
+
+#include <dirent.h>
+
+#include <cstring>
+
+namespace {
+
+// A few dozen entries of a player's folder in one read, and always room
+// for one of the longest name.
+alignas(struct dirent64) char listed[4096];
+
+}  // namespace
+
+const char* FolderEntries::Next() {
+  if (at_ == filled_) {
+    const auto got = getdents64(folder_, reinterpret_cast<struct dirent64*>(listed), sizeof listed);
+    if (got <= 0) return nullptr;
+    filled_ = static_cast<int>(got);
+    at_ = 0;
+  }
+  const auto* entry = reinterpret_cast<const struct dirent64*>(listed + at_);
+  at_ += entry->d_reclen;
+  return entry->d_name;
+}
+
+void ClearListingBuffer() { std::memset(listed, 0, sizeof listed); }
