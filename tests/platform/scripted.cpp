@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <deque>
+#include <string>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/devices.h"
@@ -19,7 +20,10 @@ struct ScriptedKey {
 namespace {
 
 struct State {
-  std::deque<ScriptedKey> keys;
+  // The script still to come is keys[keyHead] on; the logs and the script
+  // keep their buffers through a Reset (see there).
+  std::vector<ScriptedKey> keys;
+  size_t keyHead = 0;
   std::function<void()> feeder;
   int emptyPolls = 0;
   int64_t nowMs = 0;
@@ -28,6 +32,7 @@ struct State {
   std::vector<ToneEvent> tones;
   bool sounding = false;
   std::vector<ConsoleRun> console;
+  std::vector<std::string> spareTexts;  // the texts of cleared runs, with their buffers
   int clears = 0;
   int foreground = 7, background = 0;
   bool blink = false;
@@ -37,14 +42,56 @@ struct State {
 };
 
 State& S() {
-  static State state;
+  static State state = [] {
+    State fresh;
+    fresh.keys.reserve(256);
+    fresh.delays.reserve(4096);
+    fresh.tones.reserve(1024);
+    fresh.console.reserve(64);
+    // Each long enough for any text the game writes at once, so that
+    // none has to grow in a later run.
+    fresh.spareTexts.resize(64);
+    for (std::string& text : fresh.spareTexts) text.reserve(256);
+    return fresh;
+  }();
   return state;
 }
+// Made before main, so that the first run of a fuzz target, too, finds
+// the buffers there and frees all it allocates.
+[[maybe_unused]] const bool madeBeforeMain = (S(), true);
+
+bool ScriptEmpty(const State& s) { return s.keyHead == s.keys.size(); }
+const ScriptedKey& NextScripted(const State& s) { return s.keys[s.keyHead]; }
 
 uint8_t TakeScriptByte() {
-  uint8_t code = S().keys.front().code;
-  S().keys.pop_front();
+  State& s = S();
+  const uint8_t code = s.keys[s.keyHead++].code;
+  if (s.keyHead == s.keys.size()) {
+    s.keys.clear();
+    s.keyHead = 0;
+  } else if (s.keyHead >= 4096 && 2 * s.keyHead >= s.keys.size()) {
+    // A script that never runs dry is not let grow without end.
+    s.keys.erase(s.keys.begin(), s.keys.begin() + static_cast<std::ptrdiff_t>(s.keyHead));
+    s.keyHead = 0;
+  }
   return code;
+}
+
+// Empties the console log, keeping the runs' texts for the next ones.
+void ClearRuns(State& s) {
+  for (ConsoleRun& run : s.console) s.spareTexts.push_back(std::move(run.text));
+  s.console.clear();
+}
+
+void AddRun(const char* text, size_t length) {
+  State& s = S();
+  std::string kept;
+  if (!s.spareTexts.empty()) {
+    kept = std::move(s.spareTexts.back());
+    s.spareTexts.pop_back();
+  }
+  kept.assign(text, length);
+  s.console.push_back({std::move(kept), s.foreground, s.background, s.blink});
 }
 
 // Gives the front's key buffer the next scripted key once it is due, a
@@ -53,21 +100,40 @@ uint8_t TakeScriptByte() {
 void PostDueKey() {
   State& s = S();
   if (BufferedBytes() > 0) return;
-  if (s.keys.empty() && s.feeder) s.feeder();
-  if (s.keys.empty() || s.keys.front().atMs > s.nowMs) return;
+  if (ScriptEmpty(s) && s.feeder) s.feeder();
+  if (ScriptEmpty(s) || NextScripted(s).atMs > s.nowMs) return;
   const uint8_t code = TakeScriptByte();
   if (code != 0) {
     PostCharacter(code);
     return;
   }
-  if (s.keys.empty() && s.feeder) s.feeder();
-  PostExtended(s.keys.empty() ? 0 : TakeScriptByte());
+  if (ScriptEmpty(s) && s.feeder) s.feeder();
+  PostExtended(ScriptEmpty(s) ? 0 : TakeScriptByte());
 }
 
 }  // namespace
 
+// The key script and the logs keep their buffers from one run to the
+// next: a fuzz input then frees all it allocates (libFuzzer runs an input
+// again to look for a leak otherwise), and the logs need not grow from
+// nothing each time.
 void Reset() {
-  S() = State();
+  State& s = S();
+  ClearRuns(s);
+  std::vector<ScriptedKey> keys = std::move(s.keys);
+  std::vector<int32_t> delays = std::move(s.delays);
+  std::vector<ToneEvent> tones = std::move(s.tones);
+  std::vector<ConsoleRun> console = std::move(s.console);
+  std::vector<std::string> spareTexts = std::move(s.spareTexts);
+  s = State();
+  keys.clear();
+  delays.clear();
+  tones.clear();
+  s.keys = std::move(keys);
+  s.delays = std::move(delays);
+  s.tones = std::move(tones);
+  s.console = std::move(console);
+  s.spareTexts = std::move(spareTexts);
   ResetKeyBuffer();
   std::memset(Screen, 0, sizeof Screen);
 }
@@ -81,7 +147,7 @@ void PushExtended(uint8_t scanCode) {
   PushKey(scanCode);
 }
 void PushKeyAt(int64_t atMs, uint8_t code) { S().keys.push_back({atMs, code}); }
-size_t KeysLeft() { return S().keys.size() + static_cast<size_t>(BufferedBytes()); }
+size_t KeysLeft() { return S().keys.size() - S().keyHead + static_cast<size_t>(BufferedBytes()); }
 void SetKeyFeeder(std::function<void()> feeder) { S().feeder = std::move(feeder); }
 
 int64_t NowMs() { return S().nowMs; }
@@ -101,7 +167,7 @@ std::string ConsoleText() {
 }
 int ConsoleClears() { return S().clears; }
 void ClearConsoleLog() {
-  S().console.clear();
+  ClearRuns(S());
   S().clears = 0;
 }
 
@@ -110,23 +176,21 @@ int VideoModeChanges() { return S().modeChanges; }
 
 }  // namespace scripted
 
-using scripted::S;
+using scripted::AddRun;
+using scripted::NextScripted;
 using scripted::PostDueKey;
-using scripted::ScriptedKey;
+using scripted::S;
+using scripted::ScriptEmpty;
 
 // --- the platform services, scripted ---
 
 
 void ConsoleClear() { S().clears++; }
 void ConsoleWrite(const ShortString& text) {
-  auto& s = S();
   if (text.Empty()) return;
-  s.console.push_back({std::string(text.CStr(), text.Length()), s.foreground, s.background, s.blink});
+  AddRun(text.CStr(), static_cast<size_t>(text.Length()));
 }
-void ConsoleEndLine() {
-  auto& s = S();
-  s.console.push_back({"\n", s.foreground, s.background, s.blink});
-}
+void ConsoleEndLine() { AddRun("\n", 1); }
 void ConsoleForeground(int colour) {
   auto& s = S();
   s.blink = colour >= 16;
@@ -154,8 +218,8 @@ int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
         PostDueKey();
       } else if (BufferedBytes() == 0) {
         // A blocking read waits for the next scripted key, however far.
-        if (s.keys.empty()) throw scripted::OutOfKeys{};
-        if (s.keys.front().atMs > s.nowMs) s.nowMs = s.keys.front().atMs;
+        if (ScriptEmpty(s)) throw scripted::OutOfKeys{};
+        if (NextScripted(s).atMs > s.nowMs) s.nowMs = NextScripted(s).atMs;
         PostDueKey();
       }
       break;
@@ -171,8 +235,8 @@ int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
       // clock run on to the next scripted key, and give up when there is none.
       if (++s.emptyPolls >= 1000) {
         s.emptyPolls = 0;
-        if (s.keys.empty()) throw scripted::OutOfKeys{};
-        s.nowMs = s.keys.front().atMs;
+        if (ScriptEmpty(s)) throw scripted::OutOfKeys{};
+        s.nowMs = NextScripted(s).atMs;
       }
       break;
   }
