@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,24 +28,36 @@ std::unique_ptr<support::Folder>& Folder() {
   return folder;
 }
 
-// Calls each(name) for every entry of the folder but . and ..; false when
-// it cannot be listed. Read into a buffer of its own, without the heap:
-// every input lists the folder and the open descriptors twice.
+// Calls each(name) for every entry of the folder open as handle but . and
+// .., read again from its start; false when it cannot be listed. Read into
+// a buffer of its own, without the heap: every input lists the folder.
 template <typename Each>
-bool ForEachEntry(const char* path, Each each) {
-  int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return false;
+bool ForEachEntry(int handle, Each each) {
+  if (handle < 0 || lseek(handle, 0, SEEK_SET) != 0) return false;
   alignas(dirent64) char buffer[4096];
   ssize_t got;
-  while ((got = getdents64(folder, buffer, sizeof buffer)) > 0) {
+  while ((got = getdents64(handle, buffer, sizeof buffer)) > 0) {
     for (ssize_t at = 0; at < got;) {
       const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
       at += entry->d_reclen;
       if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) each(entry->d_name);
     }
   }
-  close(folder);
-  return true;
+  return got == 0;
+}
+
+// The work folder and the process's descriptor folder, each opened once
+// and kept open: listed again from the start, neither needs its path
+// looked up at every input. Both count among the descriptors before and
+// after an input alike.
+int& FolderHandle() {
+  static int handle = -1;
+  return handle;
+}
+
+int DescriptorsHandle() {
+  static const int handle = open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return handle;
 }
 
 }  // namespace
@@ -59,8 +72,10 @@ void EnterWorkFolder() {
       Fail(error.what());
     }
     std::atexit([] { Folder().reset(); });
+    FolderHandle() = open(Folder()->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (FolderHandle() < 0) Fail("cannot open the work folder");
   }
-  if (chdir(Folder()->Path().c_str()) != 0) Fail("cannot enter the work folder");
+  if (fchdir(FolderHandle()) != 0) Fail("cannot enter the work folder");
 }
 
 void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
@@ -108,7 +123,7 @@ void RemoveFile(const std::string& name) {
 std::string FolderListing() {
   if (!Folder()) return "";
   std::vector<std::string> names;
-  ForEachEntry(Folder()->Path().c_str(), [&](const char* name) { names.emplace_back(name); });
+  ForEachEntry(FolderHandle(), [&](const char* name) { names.emplace_back(name); });
   std::sort(names.begin(), names.end());
   std::string text;
   for (const std::string& name : names) text += name + "\n";
@@ -116,8 +131,12 @@ std::string FolderListing() {
 }
 
 int OpenDescriptors() {
+  // Newer kernels give the number as the descriptor folder's size (never 0
+  // here: the folder itself is open); older ones give 0, and it is counted.
+  struct stat folder;
+  if (fstat(DescriptorsHandle(), &folder) == 0 && folder.st_size > 0) return static_cast<int>(folder.st_size);
   int count = 0;
-  return ForEachEntry("/proc/self/fd", [&](const char*) { ++count; }) ? count : -1;
+  return ForEachEntry(DescriptorsHandle(), [&](const char*) { ++count; }) ? count : -1;
 }
 
 const std::string& BuiltDataFile(const std::string& name) {
