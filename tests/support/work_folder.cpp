@@ -79,14 +79,18 @@ void EnterWorkFolder() {
 }
 
 void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
-  int handle = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Written over the old bytes and cut to length after, not emptied first:
+  // a file of the same length keeps its pages.
+  int handle = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (handle < 0) Fail("cannot write " + name);
+  const off_t length = static_cast<off_t>(size);
   while (size > 0) {
     ssize_t written = write(handle, bytes, size);
     if (written <= 0) Fail("cannot write " + name);
     bytes += written;
     size -= static_cast<size_t>(written);
   }
+  if (ftruncate(handle, length) != 0) Fail("cannot write " + name);
   close(handle);
 }
 

@@ -35,4 +35,13 @@ TEST_F(WorkFolderTest, EveryDescriptorLeftOpenCounts) {
   EXPECT_EQ(OpenDescriptors(), before);
 }
 
+// A file written over another holds the new bytes alone, whether they
+// are more, fewer or as many as the old.
+TEST_F(WorkFolderTest, AFileWrittenOverHoldsTheNewBytesAlone) {
+  for (const char* bytes : {"a longer first text\r\n", "short", "SHORT", "", "again longer\x1a"}) {
+    WriteFile("a", bytes);
+    EXPECT_EQ(ReadFile("a"), bytes);
+  }
+}
+
 }  // namespace
