@@ -97,13 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Fail("the place test gave " + std::to_string(entered) + " at " + std::to_string(found));
 
     // The old table must stay whole while the name is typed.
-    size_t next = 0;
-    scripted::SetKeyFeeder([&] {
-      if (!FileHolds(stored, file)) Fail("the table changed before the name was typed");
-      if (next < keys.size()) scripted::PushKey(keys[next++]);
-    });
-    InsertHiScore(qualified ? place : fallbackPlace, player, score);
-    scripted::SetKeyFeeder(nullptr);
+    {
+      FileWatch table(stored);
+      size_t next = 0;
+      scripted::SetKeyFeeder([&] {
+        if (!table.Holds(file)) Fail("the table changed before the name was typed");
+        if (next < keys.size()) scripted::PushKey(keys[next++]);
+      });
+      InsertHiScore(qualified ? place : fallbackPlace, player, score);
+      scripted::SetKeyFeeder(nullptr);
+    }
     scripted::PushKeys("x\r");
     ShowHiScores();
   });

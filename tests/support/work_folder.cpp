@@ -96,25 +96,70 @@ void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
 
 std::string ReadFile(const std::string& name) { return support::ReadBytes(name); }
 
-bool FileHolds(const std::string& name, const std::string& bytes) {
-  int handle = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (handle < 0) return bytes.empty();
-  char buffer[4096];
+namespace {
+
+// From the handle's start to its end the same bytes; with toEnd false,
+// only that it starts with them (for a file known to be of their length).
+bool HandleHolds(int handle, const std::string& bytes, bool toEnd = true) {
+  // Big enough for the sprite sheet in one read; one buffer for the program.
+  static char buffer[1 << 16];
   size_t at = 0;
   bool same = true;
   for (;;) {
-    ssize_t got = read(handle, buffer, sizeof buffer);
+    ssize_t got = pread(handle, buffer, sizeof buffer, static_cast<off_t>(at));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     const size_t count = static_cast<size_t>(got);
+    if (!toEnd && count >= bytes.size() - at) return std::memcmp(buffer, bytes.data() + at, bytes.size() - at) == 0;
     if (count > bytes.size() - at || std::memcmp(buffer, bytes.data() + at, count) != 0) {
       same = false;
       break;
     }
     at += count;
   }
-  close(handle);
   return same && at == bytes.size();
+}
+
+}  // namespace
+
+bool FileHolds(const std::string& name, const std::string& bytes) {
+  int handle = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0) return bytes.empty();
+  const bool same = HandleHolds(handle, bytes);
+  close(handle);
+  return same;
+}
+
+FileWatch::~FileWatch() { Forget(); }
+
+void FileWatch::Forget() {
+  if (handle_ >= 0) close(handle_);
+  handle_ = -1;
+}
+
+bool FileWatch::Holds(const std::string& bytes) {
+  struct stat now;
+  if (stat(name_.c_str(), &now) != 0 || !S_ISREG(now.st_mode)) {
+    Forget();
+    return FileHolds(name_, bytes);
+  }
+  // While the file held is open no other file can take its number: the
+  // same number under the name is the same file.
+  const bool held = handle_ >= 0 && now.st_dev == device_ && now.st_ino == inode_;
+  if (!held) {
+    // The first look, or another file under the name: held from now on.
+    Forget();
+    handle_ = open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat opened;
+    if (handle_ < 0 || fstat(handle_, &opened) != 0) {
+      Forget();
+      return FileHolds(name_, bytes);
+    }
+    device_ = opened.st_dev;
+    inode_ = opened.st_ino;
+    return HandleHolds(handle_, bytes);
+  }
+  return static_cast<uint64_t>(now.st_size) == bytes.size() && (bytes.empty() || HandleHolds(handle_, bytes, false));
 }
 
 void RemoveFile(const std::string& name) {

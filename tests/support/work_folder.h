@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace fuzzing {
 
@@ -18,6 +19,24 @@ inline void WriteFile(const std::string& name, const std::string& bytes) {
 std::string ReadFile(const std::string& name);  // "" when missing
 // ReadFile(name) == bytes, without a copy of the file: compared as it is read.
 bool FileHolds(const std::string& name, const std::string& bytes);
+// FileHolds(name, bytes) for a file looked at again and again (at every
+// key a screen reads): the file is held open from one look to the next
+// and read again in place while its name still leads to it.
+class FileWatch {
+ public:
+  explicit FileWatch(std::string name) : name_(std::move(name)) {}
+  ~FileWatch();
+  FileWatch(const FileWatch&) = delete;
+  FileWatch& operator=(const FileWatch&) = delete;
+  bool Holds(const std::string& bytes);
+
+ private:
+  void Forget();
+  std::string name_;
+  int handle_ = -1;
+  uint64_t device_ = 0, inode_ = 0;
+};
+
 void RemoveFile(const std::string& name);
 // The names in the folder, sorted, one per line.
 std::string FolderListing();

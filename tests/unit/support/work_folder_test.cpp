@@ -3,6 +3,7 @@
 #include "support/work_folder.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,46 @@ TEST_F(WorkFolderTest, AFileWrittenOverHoldsTheNewBytesAlone) {
     WriteFile("a", bytes);
     EXPECT_EQ(ReadFile("a"), bytes);
   }
+}
+
+// A watched file is held open between looks, and each look still sees
+// what is under the name now: the same file written over in place at the
+// same length, another file renamed over it, the name removed and made
+// again. Closed with the watch.
+TEST_F(WorkFolderTest, AWatchSeesEveryChangeUnderTheName) {
+  const std::string table = "TRACY   00200000\r\n";
+  const int before = OpenDescriptors();
+  {
+    FileWatch watch("TOP 10.DAT");
+    EXPECT_FALSE(watch.Holds(table));  // not there yet
+    EXPECT_TRUE(watch.Holds(""));
+    WriteFile("TOP 10.DAT", table);
+    EXPECT_TRUE(watch.Holds(table));
+    EXPECT_TRUE(watch.Holds(table));
+    EXPECT_FALSE(watch.Holds(table + "x"));
+    EXPECT_FALSE(watch.Holds(table.substr(1)));
+
+    WriteFile("TOP 10.DAT", "BOBBY   00200000\r\n");  // in place, as long as before
+    EXPECT_FALSE(watch.Holds(table));
+    WriteFile("TOP 10.DAT", table);
+    EXPECT_TRUE(watch.Holds(table));
+
+    WriteFile("b", "LOUIS   00180000\r\n");  // as long as the one held
+    ASSERT_EQ(rename("b", "TOP 10.DAT"), 0);
+    EXPECT_FALSE(watch.Holds(table));
+    EXPECT_TRUE(watch.Holds("LOUIS   00180000\r\n"));
+    WriteFile("b", table);
+    ASSERT_EQ(rename("b", "TOP 10.DAT"), 0);
+    EXPECT_TRUE(watch.Holds(table));
+
+    RemoveFile("TOP 10.DAT");
+    EXPECT_FALSE(watch.Holds(table));
+    WriteFile("TOP 10.DAT", "LOUIS   00200000\r\n");
+    EXPECT_FALSE(watch.Holds(table));
+    EXPECT_TRUE(watch.Holds("LOUIS   00200000\r\n"));
+    EXPECT_EQ(OpenDescriptors(), before + 1);
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 }  // namespace
