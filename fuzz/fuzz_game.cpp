@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string speedAfter = ReadFile("SPEED.DAT");
   if (speedAfter != speed && !SpeedAsWritten(speedAfter)) Fail("SPEED.DAT holds \"" + speedAfter + "\"");
   if (!FileHolds("SPRITES.DAT", BuiltDataFile("SPRITES.DAT"))) Fail("SPRITES.DAT was changed");
-  if (FolderListing() != "LEVELS.DAT\nSPEED.DAT\nSPRITES.DAT\nTOP 10.DAT\n")
+  if (!FolderHolds({"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"}))
     Fail("the folder holds other files:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
   EndInput();

@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expected += "\r\n";
   }
   if (!FileHolds(stored, expected)) Fail("the table was rewritten wrongly");
-  if (FolderListing() != stored + "\n") Fail("the folder holds more than the table:\n" + FolderListing());
+  if (!FolderHolds({stored})) Fail("the folder holds more than the table:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
   EndInput();
   return 0;

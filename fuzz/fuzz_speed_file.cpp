@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (menu != chosen) Fail("the screen gave " + std::to_string(menu) + ", the keys make " + std::to_string(chosen));
   if (!FileHolds("SPEED.DAT", std::to_string(chosen))) Fail("written as \"" + ReadFile("SPEED.DAT") + "\"");
   if (again != chosen) Fail("the speed written does not read back");
-  if (FolderListing() != "SPEED.DAT\n") Fail("the folder holds more than the file:\n" + FolderListing());
+  if (!FolderHolds({"SPEED.DAT"})) Fail("the folder holds more than the file:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
   EndInput();
   return 0;

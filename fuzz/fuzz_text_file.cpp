@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string written;
   for (const std::string& line : model.lines) written += line + "\r\n";
   if (!FileHolds(StoredName, written)) Fail("the file written back holds other bytes");
-  if (FolderListing() != std::string(StoredName) + "\n") Fail("the folder holds more than the file:\n" + FolderListing());
+  if (!FolderHolds({StoredName})) Fail("the folder holds more than the file:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");
   EndInput();
   return 0;

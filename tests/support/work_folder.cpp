@@ -179,6 +179,23 @@ std::string FolderListing() {
   return text;
 }
 
+bool FolderHolds(std::initializer_list<std::string_view> names) {
+  if (!Folder() || names.size() > 64) return false;
+  uint64_t seen = 0;
+  bool others = false;
+  const bool listed = ForEachEntry(FolderHandle(), [&](const char* entry) {
+    int at = 0;
+    for (std::string_view name : names) {
+      if (name == entry) break;
+      ++at;
+    }
+    if (at == static_cast<int>(names.size())) others = true;
+    else seen |= uint64_t{1} << at;
+  });
+  const uint64_t all = names.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << names.size()) - 1;
+  return listed && !others && seen == all;
+}
+
 int OpenDescriptors() {
   // Newer kernels give the number as the descriptor folder's size (never 0
   // here: the folder itself is open); older ones give 0, and it is counted.

@@ -3,7 +3,9 @@
 // every target makes after each input.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace fuzzing {
@@ -40,6 +42,9 @@ class FileWatch {
 void RemoveFile(const std::string& name);
 // The names in the folder, sorted, one per line.
 std::string FolderListing();
+// The folder holds these names and no others (FolderListing() is their
+// listing), found without building the listing.
+bool FolderHolds(std::initializer_list<std::string_view> names);
 
 // The number of open file descriptors of this process.
 int OpenDescriptors();

@@ -85,4 +85,21 @@ TEST_F(WorkFolderTest, AWatchSeesEveryChangeUnderTheName) {
   EXPECT_EQ(OpenDescriptors(), before);
 }
 
+// Exactly the names given: one missing, one more, or one in other
+// letters is not the folder they name.
+TEST_F(WorkFolderTest, TheFolderHoldsExactlyTheNamesGiven) {
+  EXPECT_TRUE(FolderHolds({}));
+  EXPECT_FALSE(FolderHolds({"a"}));
+  WriteFile("a", "1");
+  WriteFile("TOP 10.DAT", "2");
+  EXPECT_TRUE(FolderHolds({"a", "TOP 10.DAT"}));
+  EXPECT_TRUE(FolderHolds({"TOP 10.DAT", "a"}));
+  EXPECT_FALSE(FolderHolds({"a"}));
+  EXPECT_FALSE(FolderHolds({"a", "top 10.dat"}));
+  EXPECT_FALSE(FolderHolds({"a", "TOP 10.DAT", "b"}));
+  EXPECT_EQ(FolderListing(), "TOP 10.DAT\na\n");
+  RemoveFile("a");
+  EXPECT_TRUE(FolderHolds({"TOP 10.DAT"}));
+}
+
 }  // namespace
