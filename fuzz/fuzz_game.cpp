@@ -36,7 +36,7 @@ bool Playable() {
 // key per painting; every other screen waits for its key and gets the next
 // one at once. When the keys are used up the input is over.
 struct KeyFeeder {
-  std::string keys;
+  const std::string& keys;
   int burst, gap;
   size_t next = 0;
   size_t cycle = 0;       // the delay log's length at the last key poll seen
@@ -88,14 +88,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Each file is written whole over what the last input left, which is
   // these four files alone (checked below); the sprite sheet, which the
   // game only reads, stays as built from the first input on.
+  static const std::string& sheet = BuiltDataFile("SPRITES.DAT");
+  static const std::string& builtLevels = BuiltDataFile("LEVELS.DAT");
+  static const std::string tables[2] = {support::DefaultTable(), support::EveryoneEnters()};
   static bool sheetWritten = false;
-  if (!sheetWritten) WriteFile("SPRITES.DAT", BuiltDataFile("SPRITES.DAT"));
+  if (!sheetWritten) WriteFile("SPRITES.DAT", sheet);
   sheetWritten = true;
-  WriteFile("LEVELS.DAT", WithMapEverywhere(BuiltDataFile("LEVELS.DAT"), map));
+  static std::string levels;  // its buffer kept from one input to the next
+  levels = builtLevels;
+  LayMapEverywhere(levels, map);
+  WriteFile("LEVELS.DAT", levels);
   WriteFile("SPEED.DAT", speed);
-  WriteFile("TOP 10.DAT", everyoneEnters ? support::EveryoneEnters() : support::DefaultTable());
+  WriteFile("TOP 10.DAT", tables[everyoneEnters]);
 
-  scripted::SetKeyFeeder(KeyFeeder{keys, burst, gap});
+  KeyFeeder feeder{keys, burst, gap};
+  scripted::SetKeyFeeder([&feeder] { feeder(); });
   Outcome outcome = RunToEnd([] { RunGame(); });
   scripted::SetKeyFeeder(nullptr);
 
@@ -107,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!TableIsWhole(ReadFile("TOP 10.DAT"))) Fail("TOP 10.DAT is not ten whole lines");
   const std::string speedAfter = ReadFile("SPEED.DAT");
   if (speedAfter != speed && !SpeedAsWritten(speedAfter)) Fail("SPEED.DAT holds \"" + speedAfter + "\"");
-  if (!FileHolds("SPRITES.DAT", BuiltDataFile("SPRITES.DAT"))) Fail("SPRITES.DAT was changed");
+  if (!FileHolds("SPRITES.DAT", sheet)) Fail("SPRITES.DAT was changed");
   if (!FolderHolds({"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"}))
     Fail("the folder holds other files:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");

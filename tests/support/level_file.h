@@ -1,6 +1,6 @@
 #pragma once
 // Builds LEVELS.DAT contents for the targets: the built file with one map
-// laid over the first cells of all fourteen levels.
+// laid over the first cells of all fourteen levels (in place, or a copy).
 #include <algorithm>
 #include <string>
 
@@ -9,7 +9,7 @@
 
 namespace fuzzing {
 
-inline std::string WithMapEverywhere(std::string levels, const std::string& map) {
+inline void LayMapEverywhere(std::string& levels, const std::string& map) {
   // A row of a level's grid stands in one run of the file.
   for (int level = 1; level <= LevelCount; ++level)
     for (int row = 0; row < BoardRows; ++row) {
@@ -19,6 +19,10 @@ inline std::string WithMapEverywhere(std::string levels, const std::string& map)
       const size_t count = std::min({map.size() - from, static_cast<size_t>(BoardColumns), levels.size() - at});
       levels.replace(at, count, map, from, count);
     }
+}
+
+inline std::string WithMapEverywhere(std::string levels, const std::string& map) {
+  LayMapEverywhere(levels, map);
   return levels;
 }
 
