@@ -61,11 +61,15 @@ std::string Text(const ShortString& text) { return std::string(text.CStr(), stat
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnterWorkFolder();
   FreshGame();
-  for (const char* name : StoredNames) RemoveFile(name);
   const int descriptors = OpenDescriptors();
 
   FuzzedDataProvider input(data, size);
   const std::string stored = StoredNames[input.ConsumeIntegralInRange<int>(0, 2)];
+  // The last input left its table alone (checked at its end); one of
+  // another name goes, one of this name is written over.
+  static std::string left;
+  if (!left.empty() && left != stored) RemoveFile(left);
+  left = stored;
   const int32_t score = input.ConsumeIntegral<int32_t>();
   const uint8_t player = input.ConsumeBool() ? 2 : 1;
   const uint8_t fallbackPlace = input.ConsumeIntegralInRange<uint8_t>(1, 10);
@@ -78,18 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = input.ConsumeRemainingBytesAsString();
   WriteFile(stored, file);
   const TextModel model = ModelOf(file);
+  std::string rows[11];
+  for (int p = 0; p <= 10; ++p) rows[p] = RowOf(model, p);
 
   bool qualified = false;
   uint8_t place = 0;
   for (int p = 10; p >= 1; --p)
-    if (NumberOf(RowOf(model, p).substr(8)) < score) place = static_cast<uint8_t>(p), qualified = true;
+    if (NumberOf(rows[p].substr(8)) < score) place = static_cast<uint8_t>(p), qualified = true;
 
   Outcome outcome = RunToEnd([&] {
     if (!HiScoreFileExists()) Fail("TOP 10.DAT is there but not found");
     for (uint8_t p = 1; p <= 10; ++p) {
       ShortString name, scoreText;
       ReadHiScoreEntry(p, name, scoreText);
-      if (Text(name) + Text(scoreText) != RowOf(model, p)) Fail("entry " + std::to_string(p) + " reads otherwise");
+      if (Text(name) + Text(scoreText) != rows[p]) Fail("entry " + std::to_string(p) + " reads otherwise");
     }
     uint8_t found = 77;
     const bool entered = HiScorePlace(score, found);
@@ -115,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int at = qualified ? place : fallbackPlace;
   std::string expected;
   for (int p = 1; p <= 10; ++p) {
-    expected += p < at ? RowOf(model, p) : p == at ? NameOf(keys) + EightDigits(score) : RowOf(model, p - 1);
+    expected += p < at ? rows[p] : p == at ? NameOf(keys) + EightDigits(score) : rows[p - 1];
     expected += "\r\n";
   }
   if (!FileHolds(stored, expected)) Fail("the table was rewritten wrongly");
