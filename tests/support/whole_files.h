@@ -8,10 +8,12 @@ namespace fuzzing {
 // Ten lines of sixteen characters, each with CR LF, and nothing else.
 inline bool TableIsWhole(const std::string& table) {
   if (table.size() != 180) return false;
-  for (size_t line = 0; line < 10; ++line)
-    if (table.compare(18 * line + 16, 2, "\r\n") != 0 ||
-        table.substr(18 * line, 16).find_first_of("\r\x1a") != std::string::npos)
-      return false;
+  for (size_t line = 0; line < 10; ++line) {
+    const char* at = table.data() + 18 * line;
+    if (at[16] != '\r' || at[17] != '\n') return false;
+    for (int i = 0; i < 16; ++i)
+      if (at[i] == '\r' || at[i] == '\x1a') return false;
+  }
   return true;
 }
 
