@@ -125,6 +125,9 @@ constexpr int LongestLine = 255;  // a ShortString's
 // over: too large for every platform's stack (the browser's is small), and
 // nothing in it is looked at again once the line end is found.
 uint8_t skipped[SkipReadSize];
+// How far reads have filled it since it was last cleared: a fresh state
+// clears that much, not all of it.
+size_t skippedFilled = 0;
 
 // Passes over what is left of the line, only searched for its end:
 // through a mapping of the file when much is left, in large reads
@@ -152,6 +155,7 @@ bool SkipToLineEnd(TextFile& file) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) RuntimeError(ReadBeyondEnd);
     if (got == 0) return false;
+    skippedFilled = std::max(skippedFilled, static_cast<size_t>(got));
     const uint8_t* end = FindLineEnd(skipped, static_cast<size_t>(got));
     if (end != nullptr) {
       const size_t rest = static_cast<size_t>(skipped + got - end);
@@ -187,7 +191,14 @@ void SkipRestOfLine(TextFile& file) {
 
 }  // namespace
 
-void ClearSkipBuffer() { std::memset(skipped, 0, sizeof skipped); }
+void ClearSkipBuffer() {
+  std::memset(skipped, 0, std::min(skippedFilled, sizeof skipped));
+  skippedFilled = 0;
+}
+
+bool SkipBufferCleared() {
+  return skippedFilled == 0 && std::all_of(skipped, skipped + sizeof skipped, [](uint8_t byte) { return byte == 0; });
+}
 
 ShortString ReadTextLine(TextFile& file) {
   if (file.handle < 0 || file.writing) return ShortString();

@@ -25,3 +25,5 @@ bool HasWideLineEndSearch();
 
 // Puts the buffer those pieces are read into back as at program start.
 void ClearSkipBuffer();
+// That buffer is as at program start: for the tests.
+bool SkipBufferCleared();

@@ -151,6 +151,8 @@ TEST(TextReading, FollowsTheLineRules) {
       WriteInPieces("t.txt", c.content, c.piece);
     }
     EXPECT_EQ(ReadLines("t.txt", static_cast<int>(c.lines.size())), c.lines) << c.what;
+    ClearSkipBuffer();
+    EXPECT_TRUE(SkipBufferCleared()) << c.what << ": what the reads passing over it left";
   }
 }
 
