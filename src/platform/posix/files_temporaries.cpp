@@ -174,9 +174,10 @@ void RemoveLeftovers(const Location& at) {
 }
 
 void RemoveLeftoversHere(const char* name) {
-  // The folder is opened only for a sweep still to be made.
+  // The folder is opened only for a sweep still to be made; its status is
+  // the current folder's own, without a look-up of ".".
   struct stat folder;
-  if (stat(".", &folder) == 0 && SweptAlready(folder, name)) return;
+  if (fstatat(AT_FDCWD, "", &folder, AT_EMPTY_PATH) == 0 && SweptAlready(folder, name)) return;
   Location at;
   if (!CopyName(at.name, name)) return;
   at.exists = true;
