@@ -6,9 +6,9 @@
 
 namespace {
 
-// A few dozen entries of a player's folder in one read, and always room
-// for one of the longest name.
-alignas(struct dirent64) char listed[4096];
+// As large as the C library's own listing buffer, so a large folder takes
+// no more reads than it did through opendir.
+alignas(struct dirent64) char listed[32768];
 
 }  // namespace
 

@@ -214,7 +214,7 @@ TEST(Leftovers, GoFromAFolderOfManyEntries) {
     std::snprintf(older, sizeof older, ".Top 10.Dat.%d-1.new", 4000 + i);
     dir.Write(current, "killed");
     dir.Write(older, "killed");
-    kept.push_back("other " + std::to_string(i) + " " + std::string(100, 'x'));
+    kept.push_back("other " + std::to_string(i) + " " + std::string(200, 'x'));
     dir.Write(kept.back(), "other");
   }
   EXPECT_TRUE(LookAtTheTable());
