@@ -3,8 +3,9 @@
 // the table screen (the ten entries read and drawn, closed by Enter) with
 // the default TOP 10.DAT against one of a single line of 10 and 100 MB;
 // start-up's look at SPEED.DAT and its read, a 3-byte file against one of
-// 100 MB; and one open of the table under another spelling of its name in
-// a folder of a thousand files, against the exact name.
+// 100 MB; and one open of the table in a folder of a thousand files: by
+// its exact name, as "top 10.dat" stored in capitals, and as "top 10.dat"
+// stored in letters only the folder listing finds.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -83,5 +84,9 @@ int main(int argc, char** argv) {
   const double otherCase = MedianMs(runs * 200, [] { OpenTable("top 10.dat"); });
   std::printf("open of TOP 10.DAT among 1000 files, exact name:      %7.1f us\n", exact * 1000);
   std::printf("open of TOP 10.DAT among 1000 files, as \"top 10.dat\": %7.1f us\n", otherCase * 1000);
+  // Under neither the name asked for nor its capitals: found by listing the folder.
+  std::rename("TOP 10.DAT", "Top 10.Dat");
+  const double listed = MedianMs(runs * 200, [] { OpenTable("top 10.dat"); });
+  std::printf("open of Top 10.Dat among 1000 files, as \"top 10.dat\": %7.1f us\n", listed * 1000);
   return 0;
 }
