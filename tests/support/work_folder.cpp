@@ -90,7 +90,8 @@ void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
     bytes += written;
     size -= static_cast<size_t>(written);
   }
-  if (ftruncate(handle, length) != 0) Fail("cannot write " + name);
+  // Cut only a longer file: the end found costs less than a cut to length.
+  if (lseek(handle, 0, SEEK_END) != length && ftruncate(handle, length) != 0) Fail("cannot write " + name);
   close(handle);
 }
 
