@@ -5,6 +5,7 @@
 // content, a line keeps its first 255 characters.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fuzzing {
@@ -15,12 +16,12 @@ struct TextModel {
 
 inline TextModel ModelOf(const std::string& bytes) {
   TextModel model;
-  std::string content = bytes.substr(0, bytes.find('\x1a'));
+  const std::string_view content = std::string_view(bytes).substr(0, bytes.find('\x1a'));
   size_t at = 0;
   while (at < content.size()) {
     size_t end = content.find('\r', at);
-    if (end == std::string::npos) end = content.size();
-    model.lines.push_back(content.substr(at, std::min<size_t>(end - at, 255)));
+    if (end == std::string_view::npos) end = content.size();
+    model.lines.emplace_back(content.substr(at, std::min<size_t>(end - at, 255)));
     at = end;
     if (at < content.size()) {
       ++at;  // the CR
@@ -31,8 +32,9 @@ inline TextModel ModelOf(const std::string& bytes) {
 }
 
 // Line n (from 1) as the reader gives it: "" past the last one.
-inline std::string LineOf(const TextModel& model, size_t n) {
-  return n >= 1 && n <= model.lines.size() ? model.lines[n - 1] : std::string();
+inline const std::string& LineOf(const TextModel& model, size_t n) {
+  static const std::string none;
+  return n >= 1 && n <= model.lines.size() ? model.lines[n - 1] : none;
 }
 
 // Spaces, an optional sign, decimal digits and nothing else, within 32
