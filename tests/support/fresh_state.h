@@ -70,9 +70,10 @@ inline void FreshGame() {
   ResetMainLoop();
 }
 
-// At the end of a fuzz input: what the scripted machine holds (its logs and
-// key script) is freed, so an input frees all it allocated and libFuzzer
-// has no cause to run it again to look for a leak.
+// At the end of a fuzz input: the scripted machine is emptied (its logs and
+// key script keep their buffers for the next input) and what the input
+// gave it, such as a key feeder, is freed, so an input frees all it
+// allocated and libFuzzer has no cause to run it again to look for a leak.
 inline void EndInput() { scripted::Reset(); }
 
 }  // namespace fuzzing
