@@ -22,12 +22,11 @@ namespace fs = std::filesystem;
 
 using report::Created;
 using report::Title;
-const std::string Loaded = report::Loaded + report::NoGraphics;
+// Both data files found and read: the run goes on to want a display.
+const std::string& Found = report::LoadedNoGraphics;
 const std::string NoSprites = "Calculating Sprites... File error: SPRITES.DAT\n";
 const std::string NoLevels = "Calculating Sprites...\nCalculating Levels... File error: LEVELS.DAT\n";
 const std::string ShortSprites = "Calculating Sprites...";
-
-std::string Built(const char* name) { return fuzzing::BuiltDataFile(name); }
 
 enum Kind { Whole, Short, AFolder, AFifo };  // Short: one byte too few
 
@@ -73,7 +72,7 @@ void PutFile(const std::string& folder, const Put& put) {
     return;
   }
   bool sprites = put.name[0] == 'S' || put.name[0] == 's';
-  std::string bytes = Built(sprites ? "SPRITES.DAT" : "LEVELS.DAT");
+  std::string bytes = fuzzing::BuiltDataFile(sprites ? "SPRITES.DAT" : "LEVELS.DAT");
   // One byte less than the game reads of each.
   if (put.kind == Short) bytes.resize(sprites ? 26078 : 12686);
   support::WriteBytes(path, bytes);
@@ -86,22 +85,22 @@ std::string Replaced(std::string text, const std::string& with) {
 
 TEST(DataLookup, CurrentFolderThenInstalledThenDataDirs) {
   const std::vector<LookupCase> cases = {
-      {"installed in a prefix that was moved", true, {}, "/nonexistent", Loaded, 1},
+      {"installed in a prefix that was moved", true, {}, "/nonexistent", Found, 1},
       {"the current folder's copy wins", true, {{".", "SPRITES.DAT", Short}}, "/nonexistent", ShortSprites, 100},
       {"also under another case", true, {{".", "sprites.dat", Short}}, "/nonexistent", ShortSprites, 100},
       {"even one that cannot be read", true, {{".", "SPRITES.DAT", AFolder}}, "/nonexistent", NoSprites, 1},
-      {"the installed copy before the data folders", true, {{"a", "SPRITES.DAT", Short}}, "@/a", Loaded, 1},
+      {"the installed copy before the data folders", true, {{"a", "SPRITES.DAT", Short}}, "@/a", Found, 1},
       {"the data folders in order, each file on its own", false,
-       {{"a", "SPRITES.DAT", Whole}, {"b", "SPRITES.DAT", Short}, {"b", "LEVELS.DAT", Whole}}, "@/a:@/b", Loaded, 1},
+       {{"a", "SPRITES.DAT", Whole}, {"b", "SPRITES.DAT", Short}, {"b", "LEVELS.DAT", Whole}}, "@/a:@/b", Found, 1},
       {"empty and relative entries skipped", false,
        {{"rel", "SPRITES.DAT", Short}, {"a", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}},
-       ":rel::./rel:@/nowhere:@/a:", Loaded, 1},
+       ":rel::./rel:@/nowhere:@/a:", Found, 1},
       {"a folder in a data folder's way passed over", false,
-       {{"a", "SPRITES.DAT", AFolder}, {"b", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a:@/b", Loaded,
+       {{"a", "SPRITES.DAT", AFolder}, {"b", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a:@/b", Found,
        1},
       {"a FIFO in a data folder's way passed over without waiting", false,
-       {{"a", "SPRITES.DAT", AFifo}, {"b", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a:@/b", Loaded, 1},
-      {"a trailing slash", false, {{"a", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a/", Loaded, 1},
+       {{"a", "SPRITES.DAT", AFifo}, {"b", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a:@/b", Found, 1},
+      {"a trailing slash", false, {{"a", "SPRITES.DAT", Whole}, {"a", "LEVELS.DAT", Whole}}, "@/a/", Found, 1},
       {"nothing anywhere", false, {}, "@/a:@/b", NoSprites, 1},
       {"no levels anywhere", false, {{"a", "SPRITES.DAT", Whole}}, "@/a", NoLevels, 1},
   };
@@ -151,7 +150,7 @@ TEST(DataLookup, WithoutProcTheShareFolderItWasBuiltFor) {
     std::string outputEnd;
   };
   const std::vector<Case> cases = {
-      {"the built-for folder holds the data", true, Loaded},
+      {"the built-for folder holds the data", true, Found},
       {"the moved prefix cannot be told, nor the built-for folder used", false, NoSprites},
   };
   for (const Case& c : cases) {
@@ -195,14 +194,14 @@ TEST(DataLookup, WithoutDataDirsUsrLocalShareThenUsrShare) {
   };
   const std::vector<Case> cases = {
       {"nothing in either", {}, NoSprites, 1},
-      {"both files in /usr/local/share", {{"local", "SPRITES.DAT", Whole}, {"local", "LEVELS.DAT", Whole}}, Loaded, 1},
-      {"both files in /usr/share", {{"usr", "SPRITES.DAT", Whole}, {"usr", "LEVELS.DAT", Whole}}, Loaded, 1},
+      {"both files in /usr/local/share", {{"local", "SPRITES.DAT", Whole}, {"local", "LEVELS.DAT", Whole}}, Found, 1},
+      {"both files in /usr/share", {{"usr", "SPRITES.DAT", Whole}, {"usr", "LEVELS.DAT", Whole}}, Found, 1},
       {"/usr/local/share's copy first",
        {{"local", "SPRITES.DAT", Short}, {"usr", "SPRITES.DAT", Whole}, {"usr", "LEVELS.DAT", Whole}}, ShortSprites,
        100},
       {"/usr/share's copy only when /usr/local/share has none",
-       {{"local", "SPRITES.DAT", Whole}, {"usr", "SPRITES.DAT", Short}, {"usr", "LEVELS.DAT", Whole}}, Loaded, 1},
-      {"each file on its own", {{"local", "SPRITES.DAT", Whole}, {"usr", "LEVELS.DAT", Whole}}, Loaded, 1},
+       {{"local", "SPRITES.DAT", Whole}, {"usr", "SPRITES.DAT", Short}, {"usr", "LEVELS.DAT", Whole}}, Found, 1},
+      {"each file on its own", {{"local", "SPRITES.DAT", Whole}, {"usr", "LEVELS.DAT", Whole}}, Found, 1},
       {"no levels in either", {{"usr", "SPRITES.DAT", Whole}}, NoLevels, 1},
   };
   for (const char* dataDirs : {"unset", "empty"}) {

@@ -10,13 +10,14 @@
 
 #include "harness.h"
 #include "play_pictures.h"
+#include "startup_report.h"
 #include "support/game_data.h"
 
 namespace faults {
 
 // The default table, and one that every score (0 included) enters at
 // place 1, so that giving up at once leads to the name entry.
-const std::string DefaultTable = support::DefaultTable();
+using report::DefaultTable;
 const std::string EveryoneEnters = support::EveryoneEnters();
 // EveryoneEnters after an entry typed as Enter alone: eight spaces, score 0.
 const std::string AfterEmptyEntry = "        00000000\r\n" + EveryoneEnters.substr(0, 9 * 18);

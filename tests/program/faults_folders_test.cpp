@@ -20,8 +20,8 @@ namespace {
 
 using faults::FaultTest;
 
-const std::string Done = "HiScores have been reset.\n\n";
-const std::string NotDone = "HiScores have NOT been reset.\n\n";
+using report::Done;
+using report::NotDone;
 
 struct Outcome {
   int exitCode;
@@ -58,14 +58,14 @@ using support::IsFifo;
 using support::IsLink;
 using support::ModeOf;
 
-enum class Kind { Fifo, Device, Folder };
+enum class NotRegular { Fifo, Device, Folder };
 
-void Make(const harness::Folder& dir, const std::string& name, Kind kind) {
+void Make(const harness::Folder& dir, const std::string& name, NotRegular kind) {
   const std::string path = dir.File(name);
   std::filesystem::remove(path);
-  bool made = kind == Kind::Fifo     ? mkfifo(path.c_str(), 0666) == 0
-              : kind == Kind::Device ? symlink("/dev/null", path.c_str()) == 0
-                                     : std::filesystem::create_directory(path);
+  bool made = kind == NotRegular::Fifo     ? mkfifo(path.c_str(), 0666) == 0
+              : kind == NotRegular::Device ? symlink("/dev/null", path.c_str()) == 0
+                                           : std::filesystem::create_directory(path);
   ASSERT_TRUE(made) << path;
 }
 
@@ -85,12 +85,12 @@ TEST(NotARegularFile, EndsTheStartUpAsAFileThatCannotBeOpened) {
     harness::Folder reference;
     harness::CopyGameData(reference);
     reference.Write("TOP 10.DAT", faults::DefaultTable);
-    Make(reference, c.file, Kind::Folder);
+    Make(reference, c.file, NotRegular::Folder);
     const Outcome expected = RunIn(reference, GLIMBOS_BINARY);
     EXPECT_NE(expected.output.find(std::string(c.message) + "\n"), std::string::npos) << expected.output;
     EXPECT_EQ(expected.exitCode, 1);
-    for (Kind kind : {Kind::Fifo, Kind::Device}) {
-      SCOPED_TRACE(std::string(c.file) + (kind == Kind::Fifo ? " a FIFO" : " a link to a device"));
+    for (NotRegular kind : {NotRegular::Fifo, NotRegular::Device}) {
+      SCOPED_TRACE(std::string(c.file) + (kind == NotRegular::Fifo ? " a FIFO" : " a link to a device"));
       harness::Folder dir;
       harness::CopyGameData(dir);
       dir.Write("TOP 10.DAT", faults::DefaultTable);
@@ -98,7 +98,7 @@ TEST(NotARegularFile, EndsTheStartUpAsAFileThatCannotBeOpened) {
       const Outcome run = RunIn(dir, GLIMBOS_BINARY);
       EXPECT_EQ(run.exitCode, expected.exitCode);
       EXPECT_EQ(run.output, expected.output);
-      if (kind == Kind::Fifo) {
+      if (kind == NotRegular::Fifo) {
         EXPECT_TRUE(IsFifo(dir.File(c.file))) << "left as it was";
       }
     }
@@ -106,7 +106,7 @@ TEST(NotARegularFile, EndsTheStartUpAsAFileThatCannotBeOpened) {
 }
 
 TEST(NotARegularFile, IsNotResetByScorereset) {
-  for (Kind kind : {Kind::Fifo, Kind::Device}) {
+  for (NotRegular kind : {NotRegular::Fifo, NotRegular::Device}) {
     harness::Folder dir;
     Make(dir, "TOP 10.DAT", kind);
     const Outcome run = RunIn(dir, SCORERESET_BINARY);
@@ -122,7 +122,7 @@ class FolderFaults : public FaultTest {};
 TEST_F(FolderFaults, ASpeedFileThatIsAFifoEndsTheStartUpWithItsFileError) {
   harness::CopyGameData(dir_);
   dir_.Write("TOP 10.DAT", faults::DefaultTable);
-  Make(dir_, "SPEED.DAT", Kind::Fifo);
+  Make(dir_, "SPEED.DAT", NotRegular::Fifo);
   ASSERT_TRUE(game_.Start({GLIMBOS_BINARY, dir_.Path(), Display(), true, {}, {}}));
   EXPECT_EQ(game_.Wait(10), 1);
   EXPECT_NE(game_.Output().find("File error: SPEED.DAT\r\n"), std::string::npos) << game_.Output();

@@ -21,7 +21,7 @@ using pictures::Picture;
 constexpr double CrashTone = 1193182.0 / (1193182 / 50);
 constexpr double FanfareTone = 1193182.0 / (1193182 / 100);
 
-struct Screen {
+struct ScreenCase {
   const char* name;
   std::vector<std::string> keys;  // from the title menu
   // What the game is seen to be on that screen by, one of: the screen as
@@ -33,9 +33,9 @@ struct Screen {
   bool everyoneEnters;
 };
 
-std::vector<Picture> Title() { return {pictures::TitleScreen()}; }
-std::vector<Picture> Speed() { return {pictures::SpeedScreen(170)}; }
-std::vector<Picture> Table() { return {pictures::WithoutLetters(pictures::TableScreen(faults::DefaultTable))}; }
+std::vector<Picture> TitlePictures() { return {pictures::TitleScreen()}; }
+std::vector<Picture> SpeedPictures() { return {pictures::SpeedScreen(170)}; }
+std::vector<Picture> TablePictures() { return {pictures::WithoutLetters(pictures::TableScreen(faults::DefaultTable))}; }
 std::vector<Picture> SoloSelection() { return {play::SelectionScreen(false)}; }
 std::vector<Picture> DuoSelection() { return {play::SelectionScreen(true, 1)}; }
 std::vector<Picture> SoloGetReady() { return play::AttemptStarts(1, {2, 7, 0}); }
@@ -45,45 +45,45 @@ std::vector<Picture> DuoGetReady() {
 }
 std::vector<Picture> NameTyped() { return play::NameEntry(1, {0}, "B"); }
 
-struct Head {
+struct HeadStart {
   const char* sprite;
   int column, row;  // where the attempt starts
 };
 
 // The worms run: each head shows, away from where its attempt started.
-bool Running(const Picture& shot, std::vector<Head> (*heads)()) {
-  for (const Head& head : heads()) {
+bool Running(const Picture& shot, std::vector<HeadStart> (*heads)()) {
+  for (const HeadStart& head : heads()) {
     int column = 0, row = 0;
     if (!play::FindSprite(shot, head.sprite, column, row) || (column == head.column && row == head.row)) return false;
   }
   return true;
 }
 
-std::vector<Head> StartsOf(const Picture& start, std::vector<const char*> sprites) {
-  std::vector<Head> heads;
+std::vector<HeadStart> StartsOf(const Picture& start, std::vector<const char*> sprites) {
+  std::vector<HeadStart> heads;
   for (const char* sprite : sprites) {
-    Head head{sprite, -1, -1};
+    HeadStart head{sprite, -1, -1};
     EXPECT_TRUE(play::FindSprite(start, sprite, head.column, head.row)) << sprite << " is not on the get-ready screen";
     heads.push_back(head);
   }
   return heads;
 }
 
-std::vector<Head> SoloHeads() {
-  static const std::vector<Head> heads = StartsOf(SoloGetReady().front(), {"bobbydirr"});
+std::vector<HeadStart> SoloHeads() {
+  static const std::vector<HeadStart> heads = StartsOf(SoloGetReady().front(), {"bobbydirr"});
   return heads;
 }
-std::vector<Head> DuoHeads() {
-  static const std::vector<Head> heads = StartsOf(DuoGetReady().front(), {"tracydirr", "bobbydirl"});
+std::vector<HeadStart> DuoHeads() {
+  static const std::vector<HeadStart> heads = StartsOf(DuoGetReady().front(), {"tracydirr", "bobbydirl"});
   return heads;
 }
 bool SoloRunning(const Picture& shot) { return Running(shot, SoloHeads); }
 bool DuoRunning(const Picture& shot) { return Running(shot, DuoHeads); }
 
-const Screen Screens[] = {
-    {"TitleMenu", {}, Title, nullptr, 0, false},
-    {"SpeedScreen", {"F3"}, Speed, nullptr, 0, false},
-    {"TableScreen", {"F4"}, Table, nullptr, 0, false},
+const ScreenCase Screens[] = {
+    {"TitleMenu", {}, TitlePictures, nullptr, 0, false},
+    {"SpeedScreen", {"F3"}, SpeedPictures, nullptr, 0, false},
+    {"TableScreen", {"F4"}, TablePictures, nullptr, 0, false},
     {"OnePlayerSelection", {"F1"}, SoloSelection, nullptr, 0, false},
     {"TwoPlayerSelection", {"F2", "F1"}, DuoSelection, nullptr, 0, false},
     {"OnePlayerGetReady", {"F1", "F2"}, SoloGetReady, nullptr, 0, false},
@@ -100,16 +100,16 @@ const Screen Screens[] = {
     {"NameEntry", {"F1", "Escape", "B"}, NameTyped, nullptr, 0, true},
 };
 
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
 
-class SignalOnEveryScreen : public FaultTest, public ::testing::WithParamInterface<std::tuple<Screen, int>> {
+class SignalOnEveryScreen : public FaultTest, public ::testing::WithParamInterface<std::tuple<ScreenCase, int>> {
  protected:
   // Waits until the game shows the screen; false (and a test failure) otherwise.
-  bool WaitForScreen(const Screen& screen, const std::string& window, tones::ToneStream& stream) {
+  bool WaitForScreen(const ScreenCase& screen, const std::string& window, tones::ToneStream& stream) {
     const double until = harness::Now() + 10;
     if (screen.pictures) {
       const std::vector<Picture> expected = screen.pictures();
-      const Picture shot = WaitFor(window, expected, 10, screen.pictures == Table);
+      const Picture shot = WaitFor(window, expected, 10, screen.pictures == TablePictures);
       EXPECT_TRUE(play::OneOf(shot, expected)) << screen.name << ": " << pictures::Differences(shot, expected.front());
       return play::OneOf(shot, expected);
     }
@@ -134,7 +134,7 @@ class SignalOnEveryScreen : public FaultTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(SignalOnEveryScreen, EndsCleanly) {
-  const Screen& screen = std::get<0>(GetParam());
+  const ScreenCase& screen = std::get<0>(GetParam());
   const int signalNumber = std::get<1>(GetParam());
   const std::string table = screen.everyoneEnters ? faults::EveryoneEnters : faults::DefaultTable;
   harness::Folder sound;
@@ -160,7 +160,7 @@ TEST_P(SignalOnEveryScreen, EndsCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SignalOnEveryScreen,
                          ::testing::Combine(::testing::ValuesIn(Screens), ::testing::Values(SIGINT, SIGTERM)),
-                         [](const ::testing::TestParamInfo<std::tuple<Screen, int>>& info) {
+                         [](const ::testing::TestParamInfo<std::tuple<ScreenCase, int>>& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) == SIGINT ? "Sigint" : "Sigterm");
                          });

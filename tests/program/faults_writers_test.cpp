@@ -17,7 +17,7 @@ namespace {
 
 using faults::FaultTest;
 
-const std::string Done = "HiScores have been reset.\n\n";
+using report::Done;
 
 // Runs scorereset once in the folder; true when it reset the table.
 bool Reset(const harness::Folder& dir, std::string* output = nullptr) {

@@ -9,13 +9,14 @@
 #include "harness.h"
 #include "menu_pictures.h"
 #include "play_pictures.h"
+#include "startup_report.h"
 #include "support/game_data.h"
 
 namespace {
 
 using pictures::Picture;
 
-const std::string DefaultTable = support::DefaultTable();
+using report::DefaultTable;
 
 using pictures::WithoutLetters;
 

@@ -106,7 +106,9 @@ class DataCopy {
 };
 
 std::string At(const std::string& file, int line) { return file + ":" + std::to_string(line) + ": error: "; }
-std::string Cell(int column, int row) { return "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")"; }
+std::string CellName(int column, int row) {
+  return "cell (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+}
 
 // Each case breaks the copy in one way and gives the messages it expects.
 struct Refusal {
@@ -214,7 +216,7 @@ const Refusal LevelRefusals[] = {
     {"a gap in the outer ring",
      [](const DataCopy& data) {
        data.SetCell(3, 12, 0, '.');
-       return std::vector<std::string>{At(Levels, data.RowLine(3, 0)) + "level 3: " + Cell(12, 0) +
+       return std::vector<std::string>{At(Levels, data.RowLine(3, 0)) + "level 3: " + CellName(12, 0) +
                                        " lies on the outer ring, which must be wall all round"};
      }},
     {"no start for worm two",
@@ -230,14 +232,14 @@ const Refusal LevelRefusals[] = {
        data.FindCell(2, '1', column, row);
        data.SetCell(2, 20, 12, '1');
        return std::vector<std::string>{At(Levels, data.RowLine(2, 12)) + "level 2: worm one has a second start cell, " +
-                                       Cell(20, 12) + ", besides " + Cell(column, row)};
+                                       CellName(20, 12) + ", besides " + CellName(column, row)};
      }},
     {"a wall behind the start of worm one",
      [](const DataCopy& data) {
        int column = 0, row = 0;
        data.FindCell(1, '1', column, row);
        data.SetCell(1, column - 3, row, '#');
-       return std::vector<std::string>{At(Levels, data.RowLine(1, row)) + "level 1: " + Cell(column - 3, row) +
+       return std::vector<std::string>{At(Levels, data.RowLine(1, row)) + "level 1: " + CellName(column - 3, row) +
                                        " behind the start of worm one must be free"};
      }},
     {"a wall ahead of the start of worm two",
@@ -245,7 +247,7 @@ const Refusal LevelRefusals[] = {
        int column = 0, row = 0;
        data.FindCell(1, '2', column, row);
        data.SetCell(1, column - 5, row, '#');
-       return std::vector<std::string>{At(Levels, data.RowLine(1, row)) + "level 1: " + Cell(column - 5, row) +
+       return std::vector<std::string>{At(Levels, data.RowLine(1, row)) + "level 1: " + CellName(column - 5, row) +
                                        " ahead of the start of worm two must be free"};
      }},
     {"the two worms in each other's way",
@@ -257,21 +259,21 @@ const Refusal LevelRefusals[] = {
        data.SetCell(1, c1 + 4, r1, '2');
        const std::string at = At(Levels, data.RowLine(1, r1)) + "level 1: ";
        return std::vector<std::string>{
-           at + Cell(c1 + 4, r1) + " ahead of the start of worm one is where the other worm starts",
-           at + Cell(c1, r1) + " ahead of the start of worm two is where the other worm starts"};
+           at + CellName(c1 + 4, r1) + " ahead of the start of worm one is where the other worm starts",
+           at + CellName(c1, r1) + " ahead of the start of worm two is where the other worm starts"};
      }},
     {"a walled-in pocket",
      [](const DataCopy& data) {
        for (int c = 11; c <= 14; ++c) data.SetCell(1, c, 10, '#'), data.SetCell(1, c, 13, '#');
        for (int r = 11; r <= 12; ++r) data.SetCell(1, 11, r, '#'), data.SetCell(1, 14, r, '#');
-       const std::string at = At(Levels, data.RowLine(1, 11)) + "level 1: " + Cell(12, 11);
+       const std::string at = At(Levels, data.RowLine(1, 11)) + "level 1: " + CellName(12, 11);
        return std::vector<std::string>{at + " cannot be reached from the start of worm one",
                                        at + " cannot be reached from the start of worm two"};
      }},
     {"a dead end",
      [](const DataCopy& data) {
        data.SetCell(1, 2, 1, '#');
-       return std::vector<std::string>{At(Levels, data.RowLine(1, 1)) + "level 1: " + Cell(1, 1) +
+       return std::vector<std::string>{At(Levels, data.RowLine(1, 1)) + "level 1: " + CellName(1, 1) +
                                        " is a dead end: a worm that goes in cannot come out"};
      }},
     {"a row too short",
@@ -283,7 +285,7 @@ const Refusal LevelRefusals[] = {
     {"an unknown cell",
      [](const DataCopy& data) {
        data.SetCell(2, 5, 4, 'x');
-       return std::vector<std::string>{At(Levels, data.RowLine(2, 4)) + "level 2, row 4: " + Cell(5, 4) +
+       return std::vector<std::string>{At(Levels, data.RowLine(2, 4)) + "level 2, row 4: " + CellName(5, 4) +
                                        " is 'x', which is none of"};
      }},
     {"a row too few",

@@ -19,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string DefaultTable = support::DefaultTable();
 using report::Created;
+using report::DefaultTable;
+using report::LoadedNoGraphics;
 using report::Title;
-const std::string Loaded = report::Loaded + report::NoGraphics;
 
 // Every file below a folder with its bytes, folders as "name/".
 std::map<std::string, std::string> Contents(const std::string& folder) {
@@ -194,7 +194,7 @@ TEST(Options, UserFolderKeepsTheFilesInThePlayersFolder) {
     harness::Process game;
     ASSERT_TRUE(game.Start({GLIMBOS_BINARY, top.File("here"), "", false, environment, {"--user-folder"}}));
     EXPECT_EQ(game.Wait(), 1) << c.what << ": no display here";
-    EXPECT_EQ(game.Output(), Title + Created + Loaded) << c.what;
+    EXPECT_EQ(game.Output(), Title + Created + LoadedNoGraphics) << c.what;
     std::string folder = top.File(c.folder);
     EXPECT_EQ(Contents(folder), (std::map<std::string, std::string>{{"top 10.dat", DefaultTable}})) << c.what;
     struct stat info;
@@ -235,7 +235,7 @@ TEST(Options, EndOfOptionsAloneChangesNothing) {
   harness::Process game;
   ASSERT_TRUE(game.Start({GLIMBOS_BINARY, dir.Path(), "", false, {}, {"--"}}));
   EXPECT_EQ(game.Wait(), 1);
-  EXPECT_EQ(game.Output(), Title + Created + Loaded);
+  EXPECT_EQ(game.Output(), Title + Created + LoadedNoGraphics);
 }
 
 }  // namespace

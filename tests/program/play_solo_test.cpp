@@ -7,11 +7,12 @@
 
 #include "harness.h"
 #include "play_pictures.h"
+#include "startup_report.h"
 #include "support/game_data.h"
 
 namespace {
 
-const std::string DefaultTable = support::DefaultTable();
+using report::DefaultTable;
 
 using PlaySolo = play::PlayTest;
 

@@ -8,13 +8,14 @@
 
 #include "harness.h"
 #include "startup_console.h"
+#include "startup_report.h"
 #include "support/game_data.h"
 
 namespace {
 
-const std::string DefaultTable = support::DefaultTable();
-const std::string Done = "HiScores have been reset.\n\n";
-const std::string NotDone = "HiScores have NOT been reset.\n\n";
+using report::DefaultTable;
+using report::Done;
+using report::NotDone;
 
 struct ResetCase {
   const char* what;

@@ -14,19 +14,18 @@
 
 namespace {
 
-const std::string DefaultTable = support::DefaultTable();
+using report::DefaultTable;
 
 using report::Created;
-using report::Loaded;
-using report::NoGraphics;
+using report::LoadedNoGraphics;
 using report::Title;
 
-struct Result {
+struct Ended {
   int exitCode;
   std::string output, errors;
 };
 
-Result RunGame(const harness::Folder& dir, const std::string& display = "", bool terminal = false) {
+Ended RunGame(const harness::Folder& dir, const std::string& display = "", bool terminal = false) {
   harness::Process game;
   EXPECT_TRUE(game.Start({GLIMBOS_BINARY, dir.Path(), display, terminal, {}, {}}));
   int code = game.Wait();
@@ -36,29 +35,29 @@ Result RunGame(const harness::Folder& dir, const std::string& display = "", bool
 TEST(StartUpReport, OnAPipeIsPlainText) {
   harness::Folder dir;
   harness::CopyGameData(dir);
-  Result first = RunGame(dir);
-  EXPECT_EQ(first.output, Title + Created + Loaded + NoGraphics);
+  Ended first = RunGame(dir);
+  EXPECT_EQ(first.output, Title + Created + LoadedNoGraphics);
   EXPECT_EQ(first.exitCode, 1);
   EXPECT_EQ(dir.Read("top 10.dat"), DefaultTable) << "created before the graphics mode is asked for";
   EXPECT_FALSE(dir.Exists("SPEED.DAT")) << "the speed file comes only after the graphics mode";
   EXPECT_FALSE(dir.Exists("speed.dat"));
 
-  Result second = RunGame(dir);
-  EXPECT_EQ(second.output, Title + "Looking for TOP 10.DAT... found!\n" + Loaded + NoGraphics);
+  Ended second = RunGame(dir);
+  EXPECT_EQ(second.output, Title + "Looking for TOP 10.DAT... found!\n" + LoadedNoGraphics);
   EXPECT_EQ(second.exitCode, 1);
 }
 
 TEST(StartUpReport, OnATerminalShowsItsColours) {
   harness::Folder dir;
   harness::CopyGameData(dir);
-  Result result = RunGame(dir, "", true);
+  Ended result = RunGame(dir, "", true);
   EXPECT_EQ(result.exitCode, 1);
   std::vector<console::Run> runs = console::Parse(result.output);
   const std::vector<console::Run> expected = {
       {"  GLIMBOS  V1.18  ", 15, 4, false},
       {"\n", -1, -1, false},
       {std::string(NoticeLine) + "\n", 15, -1, false},
-      {"\n" + Created + Loaded + NoGraphics, -1, -1, false},
+      {"\n" + Created + LoadedNoGraphics, -1, -1, false},
   };
   EXPECT_EQ(runs, expected) << result.output;
   EXPECT_NE(result.output.find("\033[2J"), std::string::npos) << "the screen is cleared first";
@@ -91,7 +90,7 @@ TEST_F(StartUpFailure, StopsOnItsStatusLineWithoutGraphics) {
     if (c.remove) std::remove(dir.File(c.remove).c_str());
     if (c.shorten) dir.Write(c.shorten, dir.Read(c.shorten).substr(0, static_cast<size_t>(c.shortSize)));
     // With a display there, only the failure keeps the window away.
-    Result result = RunGame(dir, Display());
+    Ended result = RunGame(dir, Display());
     EXPECT_EQ(result.output, Title + c.outputEnd) << c.what;
     EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
     EXPECT_FALSE(dir.Exists("SPEED.DAT") || dir.Exists("speed.dat")) << c.what << ": the graphics mode never came";
@@ -108,8 +107,8 @@ TEST(StartUpReport, FindsLowerCaseDataFiles) {
   dir.Write("sprites.dat", data.Read("SPRITES.DAT"));
   dir.Write("Levels.dat", data.Read("LEVELS.DAT"));
   dir.Write("top 10.DAT", DefaultTable);
-  Result result = RunGame(dir);
-  EXPECT_EQ(result.output, Title + "Looking for TOP 10.DAT... found!\n" + Loaded + NoGraphics);
+  Ended result = RunGame(dir);
+  EXPECT_EQ(result.output, Title + "Looking for TOP 10.DAT... found!\n" + LoadedNoGraphics);
   std::vector<std::string> names{"Levels.dat", "sprites.dat", "top 10.DAT"};
   EXPECT_EQ(dir.Names(), names) << "nothing created beside them";
 }
@@ -118,7 +117,7 @@ TEST(StartUpReport, TableThatCannotBeCreated) {
   harness::Folder dir;
   harness::CopyGameData(dir);
   ASSERT_EQ(mkdir(dir.File("TOP 10.DAT").c_str(), 0755), 0);
-  Result result = RunGame(dir);
+  Ended result = RunGame(dir);
   EXPECT_EQ(result.output, Title + Created + "Cannot create TOP 10.DAT!\n");
   EXPECT_EQ(result.exitCode, 1);
 }

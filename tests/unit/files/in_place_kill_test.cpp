@@ -26,7 +26,7 @@ namespace {
 constexpr int Shards = 4;
 constexpr int KillsPerShard = 75;
 
-const std::string Short = support::DefaultTable();  // 180 bytes
+const std::string ShortTable = support::DefaultTable();  // 180 bytes
 // 10 lines of 40 characters: longer, and still within one write of the
 // files service, as everything the game writes is.
 std::string LongLines() {
@@ -34,19 +34,20 @@ std::string LongLines() {
   for (int i = 1; i <= 10; ++i) table += "LONG" + std::to_string(i) + std::string(26, '-') + "00001000\r\n";
   return table;
 }
-const std::string Long = LongLines();
+const std::string LongTable = LongLines();
 
 class InPlaceKill : public ::testing::TestWithParam<int> {};
 
 TEST_P(InPlaceKill, LeavesTheOldTableOrTheNewOneWhole) {
   if (!support::CanActAsOthers()) GTEST_SKIP() << "needs root to act as another user";
   support::WorkFolder dir;
-  dir.Write("TOP 10.DAT", Long);
+  dir.Write("TOP 10.DAT", LongTable);
   ASSERT_EQ(chmod("TOP 10.DAT", 0666), 0);
   ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
   // The bytes a kill may leave: either table, or the short one over the
   // long one's start with a byte 26 after it, which ends what is read.
-  const std::vector<std::string> allowed = {Long, Short, Short + "\x1a" + Long.substr(Short.size() + 1)};
+  const std::vector<std::string> allowed = {LongTable, ShortTable,
+                                            ShortTable + "\x1a" + LongTable.substr(ShortTable.size() + 1)};
   std::mt19937 random(20261222 + GetParam());
   int shorter = 0, longer = 0, marked = 0;
   for (int round = 0; round < KillsPerShard && !HasFailure(); ++round) {
@@ -57,10 +58,10 @@ TEST_P(InPlaceKill, LeavesTheOldTableOrTheNewOneWhole) {
       close(ready[0]);
       if (setgid(support::Player) != 0 || setuid(support::Player) != 0) _exit(98);
       (void)!write(ready[1], "x", 1);
-      for (bool toShort = dir.Read("TOP 10.DAT").size() > Short.size();; toShort = !toShort) {
+      for (bool toShort = dir.Read("TOP 10.DAT").size() > ShortTable.size();; toShort = !toShort) {
         TextFile file;
         if (!CreateText(file, "top 10.dat")) _exit(3);
-        for (const std::string& line : lines::Of(toShort ? Short : Long)) {
+        for (const std::string& line : lines::Of(toShort ? ShortTable : LongTable)) {
           WriteText(file, line.c_str());
           WriteTextLineEnd(file);
         }
@@ -80,10 +81,10 @@ TEST_P(InPlaceKill, LeavesTheOldTableOrTheNewOneWhole) {
     const std::string bytes = dir.Read("TOP 10.DAT");
     const std::vector<std::string> read = lines::Read("top 10.dat");
     SCOPED_TRACE("kill " + std::to_string(round));
-    EXPECT_TRUE(read == lines::Of(Long) || read == lines::Of(Short)) << "read as:\n" << bytes;
+    EXPECT_TRUE(read == lines::Of(LongTable) || read == lines::Of(ShortTable)) << "read as:\n" << bytes;
     EXPECT_TRUE(bytes == allowed[0] || bytes == allowed[1] || bytes == allowed[2]) << bytes;
-    shorter += bytes == Short;
-    longer += bytes == Long;
+    shorter += bytes == ShortTable;
+    longer += bytes == LongTable;
     marked += bytes == allowed[2];
     EXPECT_EQ(dir.List(), "TOP 10.DAT\n") << "nothing beside it";
   }

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Placed {
+struct PlacedByte {
   size_t at;
   uint8_t byte;
 };
@@ -18,7 +18,7 @@ struct Placed {
 struct SearchCase {
   const char* what;
   size_t size;
-  std::vector<Placed> placed;  // over a filler of bytes next to both
+  std::vector<PlacedByte> placed;  // over a filler of bytes next to both
   long found;                  // -1 for none
 };
 
@@ -53,7 +53,7 @@ void HoldToTheCases(Search search) {
       for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = filler[i % sizeof filler];
       // What lies past the bytes searched is an end, never to be found.
       bytes[shift + c.size] = 13;
-      for (const Placed& p : c.placed) bytes[shift + p.at] = p.byte;
+      for (const PlacedByte& p : c.placed) bytes[shift + p.at] = p.byte;
       const uint8_t* got = search(bytes.data() + shift, c.size);
       EXPECT_EQ(got == nullptr ? -1L : static_cast<long>(got - (bytes.data() + shift)), c.found);
     }

@@ -38,7 +38,7 @@ using support::IsLink;
 using support::ModeOf;
 using support::NamesIn;
 
-struct LinkCase {
+struct FollowedLink {
   const char* what;
   const char* link;    // in the current folder
   std::string target;  // what it holds; "@" stands for the folder's own path
@@ -46,7 +46,7 @@ struct LinkCase {
 };
 
 TEST(Links, AFileReachedThroughALinkIsReplacedWhereTheLinkLeads) {
-  const std::vector<LinkCase> cases = {
+  const std::vector<FollowedLink> cases = {
       {"a relative link", "TOP 10.DAT", "shared/table", "top 10.dat"},
       {"an absolute link", "Speed.dat", "@/shared/table", "speed.dat"},
       {"a link to a link", "TOP 10.DAT", "shared/again", "TOP 10.DAT"},

@@ -15,7 +15,7 @@ using gfxtest::Marker;
 
 namespace {
 
-constexpr Colour Ink = 40;
+constexpr Colour DigitInk = 40;
 
 class DigitsTest : public ::testing::Test {
  protected:
@@ -55,14 +55,14 @@ TEST_F(DigitsTest, EachCharacterTakesASlotOfSixColumns) {
 }
 
 TEST_F(DigitsTest, ScoreColumnLeavesTheGapsBetweenDigits) {
-  DrawDigits(160, 81, Ink, "00200000");
+  DrawDigits(160, 81, DigitInk, "00200000");
   for (int x = 161; x <= 207; ++x)
     for (int y = 82; y <= 90; ++y) {
       bool gap = (x - 160) % 6 == 0;
       uint8_t pixel = scripted::PixelAt(x, y);
       EXPECT_EQ(gap, pixel == Marker) << x << ", " << y;
       if (!gap) {
-        EXPECT_TRUE(pixel == Ink || pixel == 0) << x << ", " << y;
+        EXPECT_TRUE(pixel == DigitInk || pixel == 0) << x << ", " << y;
       }
     }
 }
@@ -81,11 +81,11 @@ TEST_F(DigitsTest, DigitsShowTheirSegments) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     gfxtest::FillSurface(Marker);
-    DrawDigits(0, 0, Ink, c.text);
+    DrawDigits(0, 0, DigitInk, c.text);
     std::string expected = c.picture;
     for (char& p : expected)
       if (p == '.') p = '?';  // unlit is colour 0, not left alone
-    EXPECT_EQ(Area(1, 1, 5, 9, Ink), expected);
+    EXPECT_EQ(Area(1, 1, 5, 9, DigitInk), expected);
   }
 }
 
@@ -94,26 +94,26 @@ TEST_F(DigitsTest, EveryDigitIsDrawnAsItsArt) {
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     gfxtest::FillSurface(Marker);
-    DrawDigits(7, 33, Ink, text);
+    DrawDigits(7, 33, DigitInk, text);
     support::Picture expected(ScreenBytes, Marker);
-    support::PaintDigits(expected, 7, 33, Ink, text);
+    support::PaintDigits(expected, 7, 33, DigitInk, text);
     EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
   }
 }
 
 TEST_F(DigitsTest, DigitOverADigitLeavesOnlyTheNewOne) {
-  DrawDigits(50, 50, Ink, "8");
-  DrawDigits(50, 50, Ink, "1");
+  DrawDigits(50, 50, DigitInk, "8");
+  DrawDigits(50, 50, DigitInk, "1");
   gfxtest::Surface afterEight = gfxtest::Snapshot();
   gfxtest::FillSurface(Marker);
-  DrawDigits(50, 50, Ink, "1");
+  DrawDigits(50, 50, DigitInk, "1");
   EXPECT_EQ(Differences(afterEight), "");
 }
 
 TEST_F(DigitsTest, TextsWithoutDigitsChangeNothing) {
   const char* texts[] = {"", " ", "ABCDEFGH", "--------", "\xB0\xB1"};
   for (const char* text : texts) {
-    DrawDigits(100, 100, Ink, text);
+    DrawDigits(100, 100, DigitInk, text);
     EXPECT_EQ(Differences(gfxtest::Filled(Marker)), "") << '"' << text << '"';
   }
 }
