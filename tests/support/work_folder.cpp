@@ -190,8 +190,10 @@ bool FolderHolds(std::initializer_list<std::string_view> names) {
       if (name == entry) break;
       ++at;
     }
-    if (at == static_cast<int>(names.size())) others = true;
-    else seen |= uint64_t{1} << at;
+    if (at == static_cast<int>(names.size()))
+      others = true;
+    else
+      seen |= uint64_t{1} << at;
   });
   const uint64_t all = names.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << names.size()) - 1;
   return listed && !others && seen == all;
