@@ -70,10 +70,11 @@ inline void FreshGame() {
   ResetMainLoop();
 }
 
-// At the end of a fuzz input: the scripted machine is emptied (its logs and
-// key script keep their buffers for the next input) and what the input
-// gave it, such as a key feeder, is freed, so an input frees all it
-// allocated and libFuzzer has no cause to run it again to look for a leak.
-inline void EndInput() { scripted::Reset(); }
+// At the end of a fuzz input: the key feeder the input gave the scripted
+// machine is freed, so an input frees all it allocated and libFuzzer has
+// no cause to run it again to look for a leak. The rest (the logs, the
+// script, the surface, all in buffers kept from input to input) stays
+// until the next input's FreshGame empties it.
+inline void EndInput() { scripted::SetKeyFeeder(nullptr); }
 
 }  // namespace fuzzing
