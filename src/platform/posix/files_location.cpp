@@ -97,14 +97,19 @@ int OpenEntryForReading(const char* entry, const struct stat& info) {
 namespace {
 
 // Locate once the entry is looked for: found and at.info are the entry's
-// when it exists.
-Placed LocateFound(const char* name, Location& at, bool exists, const EntryName& found) {
+// when it exists. here is the current folder when the look left it open
+// (taken over, or closed), -1 otherwise.
+Placed LocateFound(const char* name, Location& at, bool exists, const EntryName& found, int here = -1) {
   at.exists = exists;
   if (!at.exists || !S_ISLNK(at.info.st_mode)) {
-    if (!CopyName(at.name, at.exists ? found : name)) return Placed::Unreachable;
-    at.folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!CopyName(at.name, at.exists ? found : name)) {
+      if (here >= 0) close(here);
+      return Placed::Unreachable;
+    }
+    at.folder = here >= 0 ? here : open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return at.folder >= 0 ? Placed::Found : Placed::Unreachable;
   }
+  if (here >= 0) close(here);
   if (!MayFollow(found, at.info)) return Placed::Refused;
   // Through the name, as the kernel would follow it for an open.
   struct stat through;
@@ -141,8 +146,9 @@ Placed Locate(const char* name, Location& at) {
 Placed LocateListed(const char* name, Location& at) {
   at = Location();
   EntryName found;
-  const bool exists = FindListedEntry(name, found, at.info);
-  return LocateFound(name, at, exists, found);
+  int here;
+  const bool exists = FindListedEntry(name, found, at.info, &here);
+  return LocateFound(name, at, exists, found, here);
 }
 
 bool Readable(const Location& at) {

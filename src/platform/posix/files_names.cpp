@@ -39,17 +39,18 @@ bool FindEntry(const char* name, EntryName& found, struct stat& info) {
   return FindListedEntry(name, found, info);
 }
 
-bool FindListedEntry(const char* name, EntryName& found, struct stat& info) {
-  const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return false;
+bool FindListedEntry(const char* name, EntryName& found, struct stat& info, int* folder) {
+  const int listed = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder != nullptr) *folder = listed;
+  if (listed < 0) return false;
   bool matched = false;
-  FolderEntries entries(folder);
+  FolderEntries entries(listed);
   while (const char* entry = entries.Next()) {
     if (strcasecmp(entry, name) == 0) {
       matched = CopyName(found, entry) && lstat(found, &info) == 0;
       break;
     }
   }
-  close(folder);
+  if (folder == nullptr) close(listed);
   return matched;
 }

@@ -21,5 +21,7 @@ int FirstSpellings(const char* name, EntryName (&spellings)[2]);
 // entry's own (a link's, not its target's).
 bool FindEntry(const char* name, EntryName& found, struct stat& info);
 // FindEntry when its first spellings are known to stand nowhere: the
-// listing alone.
-bool FindListedEntry(const char* name, EntryName& found, struct stat& info);
+// listing alone. With folder given, the current folder the listing was
+// made through is left open there for the caller (who closes it), -1 when
+// it could not be opened.
+bool FindListedEntry(const char* name, EntryName& found, struct stat& info, int* folder = nullptr);

@@ -24,6 +24,7 @@
 #include "support/file_bytes.h"
 #include "support/folder.h"
 #include "support/stderr_capture.h"
+#include "support/work_folder.h"
 
 namespace {
 
@@ -279,8 +280,9 @@ TEST(FileNames, ThenTheNameInCapitals) {
 }
 
 // Neither the name nor its capitals: the listing is gone through whole,
-// however many entries it holds and however long their names, and only a
-// whole name matches.
+// however many entries it holds and however long their names, only a
+// whole name matches, and a link found there is followed as any other.
+// Nothing is left open.
 TEST(FileNames, ThenTheWholeListing) {
   const std::string longest = "L" + std::string(248, 'o') + "ng.Dat";  // 255 bytes, the most a name has
   std::string longestAsked = longest;
@@ -290,7 +292,8 @@ TEST(FileNames, ThenTheWholeListing) {
     int others;          // entries with long names made before it, and as many after
     std::string stored;  // "" for none
     std::string asked;
-    std::string found;  // "" for none
+    std::string found;       // "" for none
+    const char* linkTo = "";  // stored is a link to this; "table" holds the content, "missing" is not there
   };
   const Case cases[] = {
       {"alone", 0, "Top 10.Dat", "top 10.dat", "Top 10.Dat"},
@@ -302,6 +305,8 @@ TEST(FileNames, ThenTheWholeListing) {
       {"a shorter name", 0, "Top 10.Da", "top 10.dat", ""},
       {"the folder itself", 0, "", ".", "."},
       {"the folder above", 0, "", "..", ".."},
+      {"a link", 0, "Top 10.Dat", "top 10.dat", "Top 10.Dat", "table"},
+      {"a link that leads nowhere", 0, "Top 10.Dat", "top 10.dat", "Top 10.Dat", "missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -311,23 +316,31 @@ TEST(FileNames, ThenTheWholeListing) {
         dir.Write("other " + std::to_string(i) + " " + std::string(100, 'x') + ".dat", "other");
     };
     makeOthers(0);
-    if (!c.stored.empty()) {
+    const bool link = c.linkTo[0] != '\0';
+    if (link) {
+      dir.Write("table", "stored\r\n");
+      ASSERT_EQ(symlink(c.linkTo, c.stored.c_str()), 0);
+    } else if (!c.stored.empty()) {
       dir.Write(c.stored, "stored\r\n");
       ASSERT_TRUE(dir.Exists(c.stored));
     }
     makeOthers(c.others);
+    const int descriptors = fuzzing::OpenDescriptors();
     EntryName found = {};
     struct stat info = {};
     ASSERT_EQ(FindListedEntry(c.asked.c_str(), found, info), !c.found.empty());
     EXPECT_EQ(std::string(found), c.found);
-    if (c.stored.empty()) continue;
-    TextFile file;
-    if (c.found.empty()) {
-      EXPECT_FALSE(OpenTextRead(file, c.asked.c_str()));
-      continue;
+    if (!c.stored.empty()) {
+      const bool readable = !c.found.empty() && std::string(c.linkTo) != "missing";
+      EXPECT_EQ(S_ISLNK(info.st_mode), link);
+      TextFile file;
+      EXPECT_EQ(OpenTextRead(file, c.asked.c_str()), readable);
+      if (readable) {
+        EXPECT_EQ(std::string(ReadTextLine(file).CStr()), "stored");
+      }
+      CloseText(file);
     }
-    EXPECT_TRUE(S_ISREG(info.st_mode));
-    EXPECT_EQ(ReadLines(c.asked.c_str(), 1), std::vector<std::string>{"stored"});
+    EXPECT_EQ(fuzzing::OpenDescriptors(), descriptors);
   }
 }
 
