@@ -16,11 +16,10 @@ void DrawGlyph(const Glyph& glyph, int16_t pen, int16_t y, Colour colour) {
   // A glyph wholly on the screen, as nearly every one is, needs no clipping.
   const int left = pen + 1, top = y + glyph.top;
   if (left >= 0 && left + glyph.width <= ScreenWidth && top >= 0 && top + glyph.height <= ScreenHeight) {
+    // Only the lit pixels are visited: text is drawn on every menu.
     for (int j = 0; j < glyph.height; ++j) {
-      const uint8_t* from = glyph.pixels + glyph.width * j;
       uint8_t* line = Screen + left + ScreenWidth * (top + j);
-      for (int i = 0; i < glyph.width; ++i)
-        if (from[i] != 0) line[i] = colour;
+      for (unsigned bits = glyph.rowBits[j]; bits != 0; bits &= bits - 1) line[__builtin_ctz(bits)] = colour;
     }
     return;
   }

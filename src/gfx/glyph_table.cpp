@@ -67,7 +67,12 @@ constexpr uint8_t Backslash[] = {X,o,o,o,o,  o,X,o,o,o,  o,o,X,o,o,  o,o,o,X,o, 
 template <int Width, int Height, int N>
 constexpr Glyph Make(char code, int8_t top, const uint8_t (&pixels)[N]) {
   static_assert(N == Width * Height, "a glyph's pixels must fill its width and height");
-  return {static_cast<uint8_t>(code), Width, Height, top, pixels};
+  static_assert(Width <= 8 && Height <= GlyphMostRows, "a glyph's rows must fit its row bits");
+  Glyph glyph{static_cast<uint8_t>(code), Width, Height, top, pixels, {}};
+  for (int r = 0; r < Height; ++r)
+    for (int c = 0; c < Width; ++c)
+      if (pixels[c + Width * r] != 0) glyph.rowBits[r] = static_cast<uint8_t>(glyph.rowBits[r] | 1u << c);
+  return glyph;
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // 1 lit, 0 unlit, row by row.
 #include <cstdint>
 
+constexpr int GlyphMostRows = 7;
+
 struct Glyph {
   uint8_t code;      // the character
   uint8_t width;     // 1 to 5
   uint8_t height;    // 5 to 7
   int8_t top;        // first row, relative to the y argument
   const uint8_t* pixels;  // width * height bytes
+  uint8_t rowBits[GlyphMostRows];  // the lit pixels of each row, bit c for column c
 };
 
 constexpr int SmallFontGlyphCount = 54;  // the space has none: it only advances
