@@ -254,6 +254,125 @@ test('a name entered is kept in the exact bytes the desktop writes, over a reloa
   await page.browserContext().close();
 });
 
+// The 8 x 8 pixels (RGB) of a board cell, in the page.
+function cellPixels(column, row) {
+  const shown = window.glimbos.picture(), pixels = [];
+  for (let y = 8 * row; y < 8 * row + 8; ++y)
+    for (let x = 8 * column; x < 8 * column + 8; ++x)
+      pixels.push(...shown.slice(4 * (x + 320 * y), 4 * (x + 320 * y) + 3));
+  return pixels;
+}
+// In the page: whether worm one's body (its cell's pixels) shows below
+// its start row and worm two's above its own, each on the side its head
+// started on.
+function wormsTurned(bodyOne, bodyTwo) {
+  const shown = window.glimbos.picture();
+  const showing = (column, row, pixels) => {
+    for (let i = 0; i < 64; ++i) {
+      const at = 4 * (8 * column + (i % 8) + 320 * (8 * row + Math.floor(i / 8)));
+      for (let c = 0; c < 3; ++c) if (shown[at + c] !== pixels[3 * i + c]) return false;
+    }
+    return true;
+  };
+  let one = false, two = false;
+  for (let row = 0; row < 25; ++row)
+    for (let column = 0; column < 33; ++column) {
+      one = one || (row > 6 && column >= 5 && showing(column, row, bodyOne));
+      two = two || (row < 18 && column <= 27 && showing(column, row, bodyTwo));
+    }
+  return one && two;
+}
+const cellOf = (page, column, row) => page.evaluate(cellPixels, column, row);
+// The side panel's lives of player one and two (two digits at x 284, 47
+// rows below the top of each player's block), as pixels.
+const livesShown = (page) => page.evaluate(() => {
+  const shown = window.glimbos.picture();
+  return [47, 147].map((top) => {
+    const pixels = [];
+    for (let y = top; y < top + 10; ++y) pixels.push(...shown.slice(4 * (284 + 320 * y), 4 * (304 + 320 * y)));
+    return pixels.join();
+  });
+});
+
+// Level 1's worms at the start: worm one's tail, body and head from column
+// 3 on row 6 heading right, worm two's head, body and tail from column 27
+// on row 18 heading left.
+const StartCells = [[3, 6], [4, 6], [5, 6], [27, 18], [28, 18], [29, 18]];
+// On the name entry: the player's number, and the score from its sixth
+// digit on (a 1 there is narrower, and moves what follows); the name.
+const PlayerNumber = [116, 60, 14, 10], ScoreTail = [186, 70, 24, 10], NameLine = [80, 100, 120, 10];
+
+// Guards two players in the page as on the desktop: the page's keys reach
+// both key sets in the same moment (the arrows, w), a character taken by
+// player one is refused to player two, a crash starts the level over for
+// both, and both names are kept in the table's exact bytes. Left out: that
+// nothing moves in the pause (only a wait of some time could show it).
+test('a two-player game: both key sets steer, a crash starts over, both names enter the table', async () => {
+  // Every place lies below 0, so both players of a game enter the table;
+  // speed 230 (a step each 71 ms) keeps the run into the walls short.
+  const low = Array.from({length: 10}, (_, i) => 'LOW' + (i + 1) + (i < 9 ? '    ' : '   ') + '-0000001');
+  const page = await openGame({'top 10.dat': Lines(low), 'speed.dat': '230'});
+  await press(page, 'F2');
+  await press(page, 'F1');
+  // TRACY is taken: F1 is refused, and F3 gives player two LOUIS.
+  await press(page, 'F1');
+  await press(page, 'F3');
+  const start = await Promise.all(StartCells.map(([column, row]) => cellOf(page, column, row)));
+  const bodyOne = start[1], bodyTwo = start[4];
+  assert.notDeepStrictEqual(bodyTwo, bodyOne, 'player two plays another character than TRACY');
+  const livesAtStart = await livesShown(page);
+
+  // Worm one turns down with the arrow key and worm two up with w at once;
+  // once both bodies have left their rows, the pause holds them.
+  await page.keyboard.press('Space');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('KeyW');
+  await page.waitForFunction(wormsTurned, {polling: 'raf', timeout: 10000}, bodyOne, bodyTwo)
+      .catch(() => assert.fail('worm one never headed down with worm two up'));
+  await press(page, 'KeyP');
+  assert.ok(await page.evaluate(wormsTurned, bodyOne, bodyTwo), 'held in the pause: worm one down, worm two up');
+
+  // On again, into the walls: the next wait is the get-ready of a new
+  // attempt, both worms laid out at the start again, and a life fewer for
+  // the one that crashed (or for both).
+  await press(page, 'KeyP');
+  assert.deepStrictEqual(await Promise.all(StartCells.map(([column, row]) => cellOf(page, column, row))), start,
+                         'both worms back at the start');
+  const livesAfter = await livesShown(page);
+  assert.ok(livesAfter[0] !== livesAtStart[0] || livesAfter[1] !== livesAtStart[1], 'a life lost');
+
+  // Esc ends the game for both; each enters a name, player one first.
+  const frames = await page.evaluate(() => window.glimbos.frames);
+  await page.keyboard.press('Space');
+  await page.waitForFunction((frames) => window.glimbos.frames > frames + 3, {polling: 'raf'}, frames);
+  await press(page, 'Escape');
+  await press(page, 'Shift+KeyA');
+  await press(page, 'KeyN');
+  await press(page, 'KeyN');
+  // Either worm may have eaten an item on its way: a score of 0 or 100.
+  assert.strictEqual(await differenceFrom(page, 'name_entry.png', [ScoreTail]), '');
+  await press(page, 'Enter');
+  assert.strictEqual(await differenceFrom(page, 'name_entry.png', [PlayerNumber, ScoreTail, NameLine]), '');
+  assert.notStrictEqual(await differenceFrom(page, 'name_entry.png', [ScoreTail, NameLine]), '',
+                        'player two\'s entry');
+  await press(page, 'Shift+KeyB');
+  await press(page, 'KeyO');
+  await press(page, 'KeyB');
+  await press(page, 'Enter');
+  // Both in the table, in the file's exact bytes, in the order of their
+  // scores; player one's first when they are equal.
+  const tables = [
+    ['Ann     00000000', 'Bob     00000000'], ['Ann     00000100', 'Bob     00000000'],
+    ['Bob     00000100', 'Ann     00000000'], ['Ann     00000100', 'Bob     00000100'],
+  ].map((top) => Lines(top.concat(low.slice(0, 8))));
+  const written = await stored(page, 'top 10.dat');
+  assert.ok(tables.includes(written), 'the table kept is\n' + written);
+  await press(page, 'Enter');
+  assert.strictEqual(await differenceFrom(page, 'title.png'), '');
+  assert.deepStrictEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
 test('two tabs of the game each keep their entry, as two games in one folder do', async () => {
   // Two places below 0: each tab's game, given up at once, enters one.
   const table = DefaultTable.slice(0, 8).concat(['LOUIS   -0000001', 'TRACY   -0000002']);
