@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +12,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/folder.h"
@@ -170,15 +168,8 @@ void RemoveFile(const std::string& name) {
   std::filesystem::remove_all(name, ignored);
 }
 
-std::string FolderListing() {
-  if (!Folder()) return "";
-  std::vector<std::string> names;
-  ForEachEntry(FolderHandle(), [&](const char* name) { names.emplace_back(name); });
-  std::sort(names.begin(), names.end());
-  std::string text;
-  for (const std::string& name : names) text += name + "\n";
-  return text;
-}
+// Only for a failure's message: FolderHolds is the check made at every input.
+std::string FolderListing() { return Folder() ? Folder()->List() : ""; }
 
 bool FolderHolds(std::initializer_list<std::string_view> names) {
   if (!Folder() || names.size() > 64) return false;
