@@ -103,20 +103,15 @@ bool HandleHolds(int handle, const std::string& bytes, bool toEnd = true) {
   // Big enough for the sprite sheet in one read; one buffer for the program.
   static char buffer[1 << 16];
   size_t at = 0;
-  bool same = true;
   for (;;) {
     ssize_t got = pread(handle, buffer, sizeof buffer, static_cast<off_t>(at));
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
+    if (got <= 0) return at == bytes.size();
     const size_t count = static_cast<size_t>(got);
     if (!toEnd && count >= bytes.size() - at) return std::memcmp(buffer, bytes.data() + at, bytes.size() - at) == 0;
-    if (count > bytes.size() - at || std::memcmp(buffer, bytes.data() + at, count) != 0) {
-      same = false;
-      break;
-    }
+    if (count > bytes.size() - at || std::memcmp(buffer, bytes.data() + at, count) != 0) return false;
     at += count;
   }
-  return same && at == bytes.size();
 }
 
 }  // namespace
