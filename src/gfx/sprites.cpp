@@ -84,12 +84,6 @@ void DrawBlock(int16_t x, int16_t y) {
 }
 
 void DrawImage(const SpriteInfo& info, const uint8_t* image, int16_t x, int16_t y) {
-  // A tile wholly on the screen, as every wall cell's is: a row of it at a time.
-  if (!info.seeThrough && info.width == TileSize && info.height == TileSize && x >= 0 && y >= 0 &&
-      x + TileSize <= ScreenWidth && y + TileSize <= ScreenHeight) {
-    for (int r = 0; r < TileSize; ++r) std::memcpy(Screen + x + ScreenWidth * (y + r), image + TileSize * r, TileSize);
-    return;
-  }
   const Span columns = OnScreen(x, info.width, ScreenWidth), rows = OnScreen(y, info.height, ScreenHeight);
   for (int r = rows.first; r < rows.last; ++r) {
     const uint8_t* from = image + info.width * r;
