@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/screen_span.h"
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/halt.h"
@@ -28,34 +29,18 @@ int16_t GetPixel(int16_t x, int16_t y) {
   return Screen[x + ScreenWidth * y];
 }
 
-namespace {
-
-// The points [first, last) of a run of count from x that lie on a line.
-struct Span {
-  int first, last;
-};
-Span OnLine(int x, int count) {
-  // Plain comparisons: std::clamp takes its values by reference, which the
-  // sanitizers keep on the stack.
-  const int first = x >= 0 ? 0 : -x < count ? -x : count;
-  const int last = ScreenWidth - x >= count ? count : ScreenWidth - x > first ? ScreenWidth - x : first;
-  return {first, last};
-}
-
-}  // namespace
-
 void GetPixelRun(int16_t x, int16_t y, int count, uint8_t* to) {
   if (count <= 0) return;
   std::memset(to, 0, static_cast<size_t>(count));
   if (y < 0 || y >= ScreenHeight) return;
-  const Span span = OnLine(x, count);
+  const ScreenSpan span = OnScreen(x, count, ScreenWidth);
   if (span.first < span.last)
     std::memcpy(to + span.first, Screen + x + span.first + ScreenWidth * y, static_cast<size_t>(span.last - span.first));
 }
 
 void PutPixelRun(int16_t x, int16_t y, int count, const uint8_t* from) {
   if (count <= 0 || y < 0 || y >= ScreenHeight) return;
-  const Span span = OnLine(x, count);
+  const ScreenSpan span = OnScreen(x, count, ScreenWidth);
   if (span.first < span.last)
     std::memcpy(Screen + x + span.first + ScreenWidth * y, from + span.first, static_cast<size_t>(span.last - span.first));
 }

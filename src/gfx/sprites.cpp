@@ -4,6 +4,7 @@
 
 #include "gfx/grid_files.h"
 #include "gfx/pixels.h"
+#include "gfx/screen_span.h"
 #include "gfx/sprite_table.h"
 #include "platform/display.h"
 
@@ -66,25 +67,14 @@ bool NameIs(const char* text, int length, const char* candidate) {
   return i == length;
 }
 
-// The columns [first, last) of a run of `count` pixels from `start` that
-// lie on a screen line of `size` pixels: what PutPixel would not clip.
-struct Span {
-  int first, last;
-};
-Span OnScreen(int start, int count, int size) {
-  // Plain comparisons: std::max and std::min take their values by reference,
-  // which the sanitizers keep on the stack for every tile.
-  return {start < 0 ? -start : 0, size - start < count ? size - start : count};
-}
-
 void DrawBlock(int16_t x, int16_t y) {
-  const Span columns = OnScreen(x, TileSize, ScreenWidth), rows = OnScreen(y, TileSize, ScreenHeight);
+  const ScreenSpan columns = OnScreen(x, TileSize, ScreenWidth), rows = OnScreen(y, TileSize, ScreenHeight);
   for (int r = rows.first; r < rows.last; ++r)
     for (int c = columns.first; c < columns.last; ++c) Screen[x + c + ScreenWidth * (y + r)] = BoardBackground;
 }
 
 void DrawImage(const SpriteInfo& info, const uint8_t* image, int16_t x, int16_t y) {
-  const Span columns = OnScreen(x, info.width, ScreenWidth), rows = OnScreen(y, info.height, ScreenHeight);
+  const ScreenSpan columns = OnScreen(x, info.width, ScreenWidth), rows = OnScreen(y, info.height, ScreenHeight);
   for (int r = rows.first; r < rows.last; ++r) {
     const uint8_t* from = image + info.width * r;
     uint8_t* line = Screen + ScreenWidth * (y + r);  // x + c lies on it for every c drawn
