@@ -208,7 +208,7 @@ TEST(Options, UserFolderKeepsTheFilesInThePlayersFolder) {
     harness::Process tool;
     ASSERT_TRUE(tool.Start({SCORERESET_BINARY, top.File("here"), "", false, environment, {"-u"}}));
     EXPECT_EQ(tool.Wait(), 0) << c.what;
-    EXPECT_EQ(tool.Output(), "HiScores have been reset.\n\n") << c.what;
+    EXPECT_EQ(tool.Output(), report::Done) << c.what;
     EXPECT_EQ(Contents(folder), (std::map<std::string, std::string>{{"TOP 10.DAT", DefaultTable}})) << c.what;
     EXPECT_TRUE(fs::is_empty(top.File("here"))) << c.what;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "startup_report.h"
 #include "support/other_user.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(ScoreReset, RefusesAPlayerFolderOthersCouldChange) {
         EXPECT_TRUE(fs::is_empty(folder)) << "nothing made in it";
       } else if (binary == std::string(SCORERESET_BINARY)) {
         EXPECT_EQ(code, 0);
-        EXPECT_EQ(program.Output(), "HiScores have been reset.\n\n");
+        EXPECT_EQ(program.Output(), report::Done);
         EXPECT_TRUE(fs::exists(folder + "/top 10.dat"));
       } else {
         EXPECT_EQ(program.Errors().find("cannot use the folder"), std::string::npos) << program.Errors();

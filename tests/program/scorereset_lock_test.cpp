@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "startup_report.h"
 #include "support/game_data.h"
 #include "support/lock_holder.h"
 
@@ -31,10 +32,10 @@ class ScoreResetLocked : public ::testing::Test {
 
 TEST_F(ScoreResetLocked, GoesOnAfterSayingSoWhenTheLockIsHeldForTooLong) {
   EXPECT_EQ(tool.Wait(), 0);
-  EXPECT_EQ(tool.Output(), "HiScores have been reset.\n\n");
+  EXPECT_EQ(tool.Output(), report::Done);
   EXPECT_EQ(tool.Errors(),
             "scorereset: TOP 10.DAT is locked by another program for over 3 s; writing it without the lock\n");
-  EXPECT_EQ(dir.Read("TOP 10.DAT"), support::DefaultTable());
+  EXPECT_EQ(dir.Read("TOP 10.DAT"), report::DefaultTable);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"TOP 10.DAT"});
 }
 
