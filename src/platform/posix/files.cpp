@@ -139,16 +139,12 @@ bool SkipToLineEnd(TextFile& file) {
   const off_t from = lseek(file.handle, 0, SEEK_CUR);
   if (from >= 0 && fstat(file.handle, &info) == 0 && info.st_size - from >= MapAtLeast) {
     int64_t at = 0;
-    switch (SearchMapped(file.handle, from, info.st_size, at)) {
-      case MappedSearch::Found:
-        if (lseek(file.handle, static_cast<off_t>(at), SEEK_SET) < 0) RuntimeError(ReadBeyondEnd);
-        return true;
-      case MappedSearch::NotFound:
-        // The rest, and what was added since, is read.
-        if (lseek(file.handle, static_cast<off_t>(at), SEEK_SET) < 0) RuntimeError(ReadBeyondEnd);
-        break;
-      case MappedSearch::Failed: break;  // read as any other
-    }
+    const MappedSearch searched = SearchMapped(file.handle, from, info.st_size, at);
+    // Found: the file is set at the end. NotFound: the rest from there, and
+    // what was added since, is read. Failed: read as any other.
+    if (searched != MappedSearch::Failed && lseek(file.handle, static_cast<off_t>(at), SEEK_SET) < 0)
+      RuntimeError(ReadBeyondEnd);
+    if (searched == MappedSearch::Found) return true;
   }
   for (;;) {
     ssize_t got = read(file.handle, skipped, sizeof skipped);
