@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -167,22 +168,18 @@ void RemoveFile(const std::string& name) {
 std::string FolderListing() { return Folder() ? Folder()->List() : ""; }
 
 bool FolderHolds(std::initializer_list<std::string_view> names) {
-  if (!Folder() || names.size() > 64) return false;
-  uint64_t seen = 0;
+  if (!Folder()) return false;
+  // A folder's names differ from each other: every entry among the names
+  // and as many entries as names is the names, each once.
+  size_t found = 0;
   bool others = false;
   const bool listed = ForEachEntry(FolderHandle(), [&](const char* entry) {
-    int at = 0;
-    for (std::string_view name : names) {
-      if (name == entry) break;
-      ++at;
-    }
-    if (at == static_cast<int>(names.size()))
-      others = true;
+    if (std::find(names.begin(), names.end(), entry) != names.end())
+      ++found;
     else
-      seen |= uint64_t{1} << at;
+      others = true;
   });
-  const uint64_t all = names.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << names.size()) - 1;
-  return listed && !others && seen == all;
+  return listed && !others && found == names.size();
 }
 
 int OpenDescriptors() {
