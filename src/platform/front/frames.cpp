@@ -12,6 +12,10 @@ struct Frames {
 };
 Frames frames;
 
+// The surface as the picture last showed it; a whole painting may still
+// be due (PictureStale).
+bool SurfaceUnchanged() { return std::memcmp(frames.shown, Screen, sizeof frames.shown) == 0; }
+
 // Milliseconds until a frame that waits may be shown (0: now), when that
 // is sooner than the given time; -1 otherwise, or when none waits.
 // surfaceShown: the picture is known to show the surface, or is found to.
@@ -24,7 +28,7 @@ int FrameDueWithin(int milliseconds, bool& surfaceShown) {
   if (dueMs >= milliseconds) return -1;
   const int due = static_cast<int>(dueMs);
   if (PictureStale()) return due;
-  if (!surfaceShown) surfaceShown = std::memcmp(frames.shown, Screen, sizeof frames.shown) == 0;
+  if (!surfaceShown) surfaceShown = SurfaceUnchanged();
   return surfaceShown ? -1 : due;
 }
 
@@ -44,7 +48,7 @@ bool ShowDueFrame() {
   }
   // The clock first: it is cheaper than comparing the whole surface.
   if (now - frames.lastShown < interval) return false;
-  if (!PictureStale() && std::memcmp(frames.shown, Screen, sizeof frames.shown) == 0) return true;
+  if (!PictureStale() && SurfaceUnchanged()) return true;
   // Also a frame that could not be shown waits a frame interval for the next try.
   frames.lastShown = now;
   if (!ShowSurface(Screen, PictureStale() ? nullptr : frames.shown)) return false;
