@@ -4,12 +4,12 @@
 
 namespace {
 
-const char* const WallSprites[12] = {"wpi1", "wpi2", "wgr1", "wgr2", "wbl1", "wbl2",
-                                     "wgn1", "wgn2", "wre1", "wre2", "wye1", "wye2"};
+const char* const WallSprites[WallTileCount] = {"wpi1", "wpi2", "wgr1", "wgr2", "wbl1", "wbl2",
+                                                "wgn1", "wgn2", "wre1", "wre2", "wye1", "wye2"};
 
 uint16_t PickWallNumber() {
   Randomize();
-  return Random(12);
+  return Random(WallTileCount);
 }
 
 }  // namespace
@@ -17,7 +17,7 @@ uint16_t PickWallNumber() {
 ShortString PickWallSprite() { return WallSprites[PickWallNumber()]; }
 
 WallTiles::WallTiles() {
-  for (int i = 0; i < 12; ++i) tiles_[i] = FindSprite(WallSprites[i]);
+  for (int i = 0; i < WallTileCount; ++i) tiles_[i] = FindSprite(WallSprites[i]);
 }
 
 FoundSprite WallTiles::Pick() const { return tiles_[PickWallNumber()]; }

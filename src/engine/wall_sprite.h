@@ -3,10 +3,12 @@
 #include "base/short_string.h"
 #include "gfx/sprites.h"
 
-// One of the twelve wall tiles, drawn from a generator re-seeded from the
+constexpr int WallTileCount = 12;
+
+// One of the wall tiles, drawn from a generator re-seeded from the
 // clock: calls within one clock tick give the same tile.
 ShortString PickWallSprite();
-// The twelve tiles looked up once, for painting many picks; Pick makes the
+// The tiles looked up once, for painting many picks; Pick makes the
 // same pick as PickWallSprite.
 class WallTiles {
  public:
@@ -14,5 +16,5 @@ class WallTiles {
   FoundSprite Pick() const;
 
  private:
-  FoundSprite tiles_[12];
+  FoundSprite tiles_[WallTileCount];
 };
