@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     levels = reshaped(levels);
   } else {
     // One map for all fourteen levels, over the built file's cells.
-    levels = WithMapEverywhere(levels, input.ConsumeBytesAsString(input.ConsumeIntegralInRange<size_t>(0, BoardCells)));
+    LayMapEverywhere(levels, input.ConsumeBytesAsString(input.ConsumeIntegralInRange<size_t>(0, BoardCells)));
   }
   WriteFile("SPRITES.DAT", sprites);
   WriteFile("LEVELS.DAT", levels);

@@ -1,6 +1,6 @@
 #pragma once
 // Builds LEVELS.DAT contents for the targets: the built file with one map
-// laid over the first cells of all fourteen levels (in place, or a copy).
+// laid over the first cells of all fourteen levels, in place.
 #include <algorithm>
 #include <string>
 
@@ -19,11 +19,6 @@ inline void LayMapEverywhere(std::string& levels, const std::string& map) {
       const size_t count = std::min({map.size() - from, static_cast<size_t>(BoardColumns), levels.size() - at});
       levels.replace(at, count, map, from, count);
     }
-}
-
-inline std::string WithMapEverywhere(std::string levels, const std::string& map) {
-  LayMapEverywhere(levels, map);
-  return levels;
 }
 
 }  // namespace fuzzing
