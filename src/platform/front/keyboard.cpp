@@ -30,9 +30,11 @@ void AwaitKeyOrClock(bool surfaceShown) {
   const int64_t change = NextPcClockChange(start);
   // A wait that ends for no frame has waited for the clock (or for an
   // event, when the loop's next pass decides).
-  for (int64_t now = start; now >= start && now < change && BufferedBytes() == 0;
-       now = GameTimeOfDayMilliseconds(), surfaceShown = false)
+  for (int64_t now = start; now >= start && now < change && BufferedBytes() == 0; now = GameTimeOfDayMilliseconds()) {
     if (!AwaitDevices(static_cast<int>(change - now), WaitReason::KeyTest, surfaceShown)) break;
+    // Whether the frame due on the way could be shown is not known here.
+    surfaceShown = false;
+  }
 }
 
 // A replay in the window keeps the picture up while it waits, and ends on
