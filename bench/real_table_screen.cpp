@@ -58,14 +58,6 @@ Times Measure(int runs) {
 }
 
 // The file written through write() calls of the given size each.
-void WriteInPieces(const char* name, const std::string& bytes, size_t piece) {
-  int handle = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (handle < 0) return;
-  for (size_t at = 0; at < bytes.size(); at += piece)
-    if (write(handle, bytes.data() + at, std::min(piece, bytes.size() - at)) < 0) break;
-  close(handle);
-}
-
 void Report(const char* what, const Times& times, const Times* reference) {
   std::printf("table screen, %-41s %8.2f ms (%.2f to %.2f)", what, times.median, times.least, times.most);
   if (reference != nullptr) std::printf("  %.2f x the default's", times.median / reference->median);
@@ -88,7 +80,7 @@ int main(int argc, char** argv) {
     const std::string what = std::to_string(megabytes) + " MB one-line TOP 10.DAT:";
     Report(what.c_str(), Measure(runs), &table);
   }
-  WriteInPieces("TOP 10.DAT", "TRACY   00200000" + std::string(100000000 - 16, 'x'), 4096);
+  support::WriteBytesInPieces("TOP 10.DAT", "TRACY   00200000" + std::string(100000000 - 16, 'x'), 4096);
   Report("100 MB one-line, written 4 kB at a time:", Measure(runs), &table);
   unlink("TOP 10.DAT");
   Halt(0);

@@ -33,4 +33,19 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+// The bytes written piece bytes at a time, the file made or emptied first
+// (the page cache then holds it in pages of that size); false when a write
+// failed.
+inline bool WriteBytesInPieces(const std::string& path, const std::string& bytes, size_t piece) {
+  int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (handle < 0) return false;
+  bool written = true;
+  for (size_t at = 0; written && at < bytes.size(); at += piece) {
+    const size_t count = bytes.size() - at < piece ? bytes.size() - at : piece;
+    written = write(handle, bytes.data() + at, count) == static_cast<ssize_t>(count);
+  }
+  close(handle);
+  return written;
+}
+
 }  // namespace support

@@ -57,16 +57,6 @@ struct LineCase {
   size_t piece = 0;                // written this many bytes a write; 0: at once
 };
 
-void WriteInPieces(const char* name, const std::string& bytes, size_t piece) {
-  const int handle = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ASSERT_GE(handle, 0);
-  for (size_t at = 0; at < bytes.size(); at += piece) {
-    const size_t count = std::min(piece, bytes.size() - at);
-    ASSERT_EQ(write(handle, bytes.data() + at, count), static_cast<ssize_t>(count));
-  }
-  close(handle);
-}
-
 TEST(TextReading, FollowsTheLineRules) {
   const std::string longLine(300, 'x');
   // Far beyond any read: the rest of such a line is passed over in pieces.
@@ -149,7 +139,7 @@ TEST(TextReading, FollowsTheLineRules) {
     if (c.piece == 0) {
       dir.Write("t.txt", c.content);
     } else {
-      WriteInPieces("t.txt", c.content, c.piece);
+      ASSERT_TRUE(support::WriteBytesInPieces("t.txt", c.content, c.piece)) << c.what;
     }
     EXPECT_EQ(ReadLines("t.txt", static_cast<int>(c.lines.size())), c.lines) << c.what;
     ClearSkipBuffer();

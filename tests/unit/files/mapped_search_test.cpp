@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/posix/files_mapped.h"
+#include "support/file_bytes.h"
 #include "support/folder.h"
 
 namespace {
@@ -94,12 +95,9 @@ TEST(MappedSearch, FindsTheLineEndOrSaysTheFileEndedFirst) {
 TEST(MappedSearch, LeavesAFileInSmallPagesToReadsAfterItsFirstWindow) {
   support::WorkFolder dir;
   const std::string bytes = Filled(MapWindow + 100, {{MapWindow + 50, '\r'}});
-  const int handle = open("t.txt", O_RDWR | O_CREAT | O_TRUNC, 0644);
+  ASSERT_TRUE(support::WriteBytesInPieces("t.txt", bytes, 4096));
+  const int handle = open("t.txt", O_RDONLY);
   ASSERT_GE(handle, 0);
-  for (size_t at = 0; at < bytes.size(); at += 4096) {
-    const size_t piece = std::min<size_t>(4096, bytes.size() - at);
-    ASSERT_EQ(write(handle, bytes.data() + at, piece), static_cast<ssize_t>(piece));
-  }
   int64_t at = 0;
   EXPECT_EQ(SearchMapped(handle, 512, MapWindow + 100, at), MappedSearch::NotFound);
   EXPECT_EQ(at, MapWindow);
