@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/posix/files_temporaries.h"
+#include "platform/files/files_temporaries.h"
 #include "support/file_bytes.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/posix/regular_file.h"
+#include "platform/files/regular_file.h"
 
 #ifndef GLIMBOS_SHARE_FOLDER
 #define GLIMBOS_SHARE_FOLDER "/usr/local/share"

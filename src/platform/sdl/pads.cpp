@@ -10,7 +10,7 @@
 
 #include "platform/key_buffer.h"
 #include "platform/posix/player_folders.h"
-#include "platform/posix/regular_file.h"
+#include "platform/files/regular_file.h"
 #include "platform/sdl/pad_rules.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/surface.h"

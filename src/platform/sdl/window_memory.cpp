@@ -10,10 +10,10 @@
 #include <cstring>
 
 #include "platform/player_settings.h"
-#include "platform/posix/files_names.h"
-#include "platform/posix/files_temporaries.h"
+#include "platform/files/files_names.h"
+#include "platform/files/files_temporaries.h"
 #include "platform/posix/player_folders.h"
-#include "platform/posix/regular_file.h"
+#include "platform/files/regular_file.h"
 #include "platform/surface.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/files_line_end.h"
-#include "platform/posix/files_mapped.h"
-#include "platform/posix/files_names.h"
+#include "platform/files/files_line_end.h"
+#include "platform/files/files_mapped.h"
+#include "platform/files/files_names.h"
 #include "scores/default_table.h"
 #include "scores/hiscore_file.h"
 #include "scripted.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/files_line_end.h"
+#include "platform/files/files_line_end.h"
 
 namespace {
 

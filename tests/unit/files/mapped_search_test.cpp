@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/files_mapped.h"
+#include "platform/files/files_mapped.h"
 #include "support/file_bytes.h"
 #include "support/folder.h"
 

@@ -11,7 +11,7 @@
 // whose writers held the folder's lock instead.
 #include <sys/types.h>
 
-#include "platform/posix/files_location.h"
+#include "platform/files/files_location.h"
 
 // True when entry is a temporary of the file name, of either kind.
 bool IsTemporaryOf(const char* entry, const char* name);

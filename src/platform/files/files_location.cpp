@@ -1,4 +1,4 @@
-#include "platform/posix/files_location.h"
+#include "platform/files/files_location.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/posix/regular_file.h"
+#include "platform/files/regular_file.h"
 
 namespace {
 

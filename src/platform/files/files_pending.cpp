@@ -1,4 +1,4 @@
-#include "platform/posix/files_pending.h"
+#include "platform/files/files_pending.h"
 
 #include <fcntl.h>
 #include <unistd.h>

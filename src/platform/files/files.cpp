@@ -11,12 +11,12 @@
 
 #include "platform/halt.h"
 #include "platform/posix/data_folders.h"
-#include "platform/posix/files_line_end.h"
-#include "platform/posix/files_location.h"
-#include "platform/posix/files_mapped.h"
-#include "platform/posix/files_names.h"
-#include "platform/posix/files_replace.h"
-#include "platform/posix/files_temporaries.h"
+#include "platform/files/files_line_end.h"
+#include "platform/files/files_location.h"
+#include "platform/files/files_mapped.h"
+#include "platform/files/files_names.h"
+#include "platform/files/files_replace.h"
+#include "platform/files/files_temporaries.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/posix/files_lock.h"
+#include "platform/files/files_lock.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "platform/files.h"
-#include "platform/posix/files_location.h"
+#include "platform/files/files_location.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 // long as the content fits the file's buffer (512 bytes: every file the
 // game writes does); a short write is undone with the old bytes.
 #include "platform/files.h"
-#include "platform/posix/files_location.h"
+#include "platform/files/files_location.h"
 
 // Starts the replacement of the located file, which CreateText has found
 // fit to be written (or missing). The file takes over the folder handle.

@@ -1,4 +1,4 @@
-#include "platform/posix/files_line_end.h"
+#include "platform/files/files_line_end.h"
 
 #include <cstring>
 

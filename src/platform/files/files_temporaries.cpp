@@ -1,4 +1,4 @@
-#include "platform/posix/files_temporaries.h"
+#include "platform/files/files_temporaries.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/posix/files_listing.h"
-#include "platform/posix/files_lock.h"
+#include "platform/files/files_listing.h"
+#include "platform/files/files_lock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/posix/files_replace.h"
+#include "platform/files/files_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/posix/files_line_end.h"
-#include "platform/posix/files_pending.h"
-#include "platform/posix/files_temporaries.h"
-#include "platform/posix/regular_file.h"
+#include "platform/files/files_line_end.h"
+#include "platform/files/files_pending.h"
+#include "platform/files/files_temporaries.h"
+#include "platform/files/regular_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // own link rules apply where they are in force.
 #include <sys/stat.h>
 
-#include "platform/posix/files_names.h"
+#include "platform/files/files_names.h"
 
 struct Location {
   int folder = -1;  // held open; the caller closes it

@@ -1,4 +1,4 @@
-#include "platform/posix/files_listing.h"
+#include "platform/files/files_listing.h"
 
 #include <dirent.h>
 

@@ -1,4 +1,4 @@
-#include "platform/posix/files_names.h"
+#include "platform/files/files_names.h"
 
 #include <fcntl.h>
 #include <strings.h>
@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "platform/posix/files_listing.h"
+#include "platform/files/files_listing.h"
 
 bool CopyName(EntryName& to, const char* from) {
   size_t length = std::strlen(from);

@@ -1,4 +1,4 @@
-#include "platform/posix/files_mapped.h"
+#include "platform/files/files_mapped.h"
 
 #include <setjmp.h>
 #include <signal.h>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "platform/posix/files_line_end.h"
+#include "platform/files/files_line_end.h"
 
 #ifndef __EMSCRIPTEN__
 
