@@ -1,55 +1,28 @@
 #pragma once
 // Small helpers for the drawing and data tests: looking at the scripted
-// surface cell by cell.
+// surface cell by cell. Whole pictures, their snapshot and their
+// differences are pictures.h's.
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "platform/display.h"
 #include "scripted.h"
-#include "support/exit_code.h"
-#include "support/game_data.h"
+#include "support/pictures.h"
 
-namespace gfxtest {
+namespace support {
 
 // A colour none of the drawing under test writes, so an untouched pixel
 // can be told from a written one.
 constexpr uint8_t Marker = 123;
 
-using Surface = std::array<uint8_t, ScreenBytes>;
-
 inline void FillSurface(uint8_t colour) { std::fill(Screen, Screen + ScreenBytes, colour); }
 
-inline Surface Snapshot() {
-  Surface surface;
-  std::copy(Screen, Screen + ScreenBytes, surface.begin());
-  return surface;
-}
+inline Picture Filled(uint8_t colour) { return Picture(ScreenBytes, colour); }
 
-inline Surface Filled(uint8_t colour) {
-  Surface surface;
-  surface.fill(colour);
-  return surface;
-}
-
-inline void Set(Surface& surface, int x, int y, uint8_t colour) {
-  if (x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight) surface[x + ScreenWidth * y] = colour;
-}
-
-// "" when the screen shows the expected picture, else where it first differs.
-inline std::string Differences(const Surface& expected) {
-  int count = 0;
-  std::ostringstream first;
-  for (int i = 0; i < ScreenBytes; ++i) {
-    if (Screen[i] == expected[i]) continue;
-    if (count++ == 0)
-      first << " first at (" << i % ScreenWidth << ", " << i / ScreenWidth << "): " << int(Screen[i]) << " instead of "
-            << int(expected[i]);
-  }
-  if (count == 0) return "";
-  return std::to_string(count) + " pixels differ," + first.str();
+inline void Set(Picture& picture, int x, int y, uint8_t colour) {
+  if (x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight)
+    picture[static_cast<size_t>(x + ScreenWidth * y)] = colour;
 }
 
 // An area of the screen as rows separated by blanks: '#' for the colour
@@ -66,7 +39,4 @@ inline std::string Area(int x, int y, int width, int height, uint8_t lit) {
   return rows;
 }
 
-using support::ExitCodeOf;
-using support::GridFile;
-
-}  // namespace gfxtest
+}  // namespace support

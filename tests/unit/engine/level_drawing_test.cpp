@@ -14,12 +14,12 @@
 #include "levels/level_store.h"
 #include "scripted.h"
 #include "support/folder.h"
+#include "support/game_data.h"
 #include "support/level_fixture.h"
 #include "support/surface.h"
 
-using gfxtest::Differences;
-using gfxtest::Marker;
 using leveltest::SetCell;
+using support::Marker;
 
 namespace {
 
@@ -30,8 +30,8 @@ uint8_t WallPixel(int c, int r) { return SheetAt(128 + c, 61 + r); }
 
 // The picture a level should give: the board area in the board colour
 // with the wall tile on every wall cell, the side panel untouched.
-gfxtest::Surface Expected(int level) {
-  gfxtest::Surface expected = gfxtest::Filled(Marker);
+support::Picture Expected(int level) {
+  support::Picture expected = support::Filled(Marker);
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 264; ++x) {
       int c = x / 8, r = y / 8;
@@ -46,9 +46,9 @@ class LevelDrawingTest : public ::testing::Test {
   void SetUp() override {
     scripted::Reset();
     ForgetGridFiles();
-    dir.Write("SPRITES.DAT", gfxtest::GridFile(105, SheetAt));
+    dir.Write("SPRITES.DAT", support::GridFile(105, SheetAt));
     LoadSprites();
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     std::fill(Board, Board + BoardCells, BoardItem);  // whatever play left
     // The maps are program-wide: each test starts from empty ones, whatever
     // an earlier test in this process set.
@@ -67,7 +67,7 @@ TEST_F(LevelDrawingTest, WallsGetTheSpriteAndEverythingElseIsOpenFloor) {
   SetCell(6, 14, 10, 4);
   SetCell(5, 20, 20, CellWall);  // another level's wall stays out of it
   DrawLevel(6, "wbl2");
-  EXPECT_EQ(Differences(Expected(6)), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), Expected(6)), "");
   for (int r = 0; r < 25; ++r)
     for (int c = 0; c < 33; ++c) {
       bool wall = c == 0 || c == 32 || r == 0 || r == 24 || (c == 10 && r == 10);
@@ -79,7 +79,7 @@ TEST_F(LevelDrawingTest, DrawingAgainRewritesEveryCellAndPixel) {
   for (int r = 0; r < 25; ++r)
     for (int c = 0; c < 33; ++c) SetCell(1, c, r, (c * 7 + r) % 5 == 0 ? CellWall : (c + r) % 4);
   DrawLevel(1, "wbl2");
-  gfxtest::Surface first = gfxtest::Snapshot();
+  support::Picture first = support::Snapshot();
   std::array<uint8_t, BoardCells> board;
   std::copy(Board, Board + BoardCells, board.begin());
   // Play leaves worms, items and a crash behind.
@@ -87,13 +87,13 @@ TEST_F(LevelDrawingTest, DrawingAgainRewritesEveryCellAndPixel) {
   FillBox(30, 40, 200, 150, 99);
   DrawSprite("getready", 80, 89);
   DrawLevel(1, "wbl2");
-  EXPECT_EQ(Differences(first), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), first), "");
   EXPECT_TRUE(std::equal(board.begin(), board.end(), Board));
 }
 
 TEST_F(LevelDrawingTest, LevelWithoutWallsIsPlainBoardColour) {
   DrawLevel(14, "wbl2");
-  EXPECT_EQ(Differences(Expected(14)), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), Expected(14)), "");
   EXPECT_TRUE(std::all_of(Board, Board + BoardCells, [](uint8_t cell) { return cell == BoardEmpty; }));
 }
 
@@ -106,7 +106,7 @@ TEST_F(LevelDrawingTest, LevelOutsideOneToFourteenDrawsNothingAndEndsTheProgram)
     EXPECT_EQ(halt.exitCode, 1);
   }
   EXPECT_EQ(scripted::ConsoleText(), "Level error: level 15 does not exist.\n");
-  EXPECT_EQ(Differences(gfxtest::Filled(Marker)), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), support::Filled(Marker)), "");
 }
 
 }  // namespace

@@ -9,9 +9,8 @@
 #include "support/surface.h"
 #include "support/text_art.h"
 
-using gfxtest::Area;
-using gfxtest::Differences;
-using gfxtest::Marker;
+using support::Area;
+using support::Marker;
 
 namespace {
 
@@ -21,18 +20,18 @@ class DigitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
   }
 };
 
 // The screen after drawing: every cell of a digit's slot written, the
 // sixth column and the slots of other characters left alone.
-gfxtest::Surface CellsWritten(int x, int y, const std::string& text, uint8_t written) {
-  gfxtest::Surface expected = gfxtest::Filled(Marker);
+support::Picture CellsWritten(int x, int y, const std::string& text, uint8_t written) {
+  support::Picture expected = support::Filled(Marker);
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] < '0' || text[i] > '9') continue;
     for (int c = 1; c <= 5; ++c)
-      for (int r = 1; r <= 9; ++r) gfxtest::Set(expected, x + 6 * int(i) + c, y + r, written);
+      for (int r = 1; r <= 9; ++r) support::Set(expected, x + 6 * int(i) + c, y + r, written);
   }
   return expected;
 }
@@ -48,9 +47,9 @@ TEST_F(DigitsTest, EachCharacterTakesASlotOfSixColumns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     DrawDigits(c.x, c.y, 0, c.text);  // colour 0: a solid black cell per digit
-    EXPECT_EQ(Differences(CellsWritten(c.x, c.y, c.text, 0)), "");
+    EXPECT_EQ(support::Differences(support::Snapshot(), CellsWritten(c.x, c.y, c.text, 0)), "");
   }
 }
 
@@ -80,7 +79,7 @@ TEST_F(DigitsTest, DigitsShowTheirSegments) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     DrawDigits(0, 0, DigitInk, c.text);
     std::string expected = c.picture;
     for (char& p : expected)
@@ -93,7 +92,7 @@ TEST_F(DigitsTest, EveryDigitIsDrawnAsItsArt) {
   const char* texts[] = {"0123456789", "98765 43210", "00200000"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     DrawDigits(7, 33, DigitInk, text);
     support::Picture expected(ScreenBytes, Marker);
     support::PaintDigits(expected, 7, 33, DigitInk, text);
@@ -104,17 +103,17 @@ TEST_F(DigitsTest, EveryDigitIsDrawnAsItsArt) {
 TEST_F(DigitsTest, DigitOverADigitLeavesOnlyTheNewOne) {
   DrawDigits(50, 50, DigitInk, "8");
   DrawDigits(50, 50, DigitInk, "1");
-  gfxtest::Surface afterEight = gfxtest::Snapshot();
-  gfxtest::FillSurface(Marker);
+  support::Picture afterEight = support::Snapshot();
+  support::FillSurface(Marker);
   DrawDigits(50, 50, DigitInk, "1");
-  EXPECT_EQ(Differences(afterEight), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), afterEight), "");
 }
 
 TEST_F(DigitsTest, TextsWithoutDigitsChangeNothing) {
   const char* texts[] = {"", " ", "ABCDEFGH", "--------", "\xB0\xB1"};
   for (const char* text : texts) {
     DrawDigits(100, 100, DigitInk, text);
-    EXPECT_EQ(Differences(gfxtest::Filled(Marker)), "") << '"' << text << '"';
+    EXPECT_EQ(support::Differences(support::Snapshot(), support::Filled(Marker)), "") << '"' << text << '"';
   }
 }
 

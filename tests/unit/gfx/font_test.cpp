@@ -11,9 +11,8 @@
 #include "support/surface.h"
 #include "support/text_art.h"
 
-using gfxtest::Area;
-using gfxtest::Differences;
-using gfxtest::Marker;
+using support::Area;
+using support::Marker;
 
 namespace {
 
@@ -53,7 +52,7 @@ class FontTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     ResetFont();  // as at program start
   }
 };
@@ -80,7 +79,7 @@ TEST_F(FontTest, PenAdvancesByTheGlyphWidthPlusOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << '"' << c.text << "\" at x " << c.x);
     scripted::Reset();
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     ResetFont();
     DrawText(c.x, 50, Ink, c.text);
     EXPECT_EQ(InkColumns(), c.columns);
@@ -98,7 +97,7 @@ TEST_F(FontTest, GlyphsStandOnTheirRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     DrawText(0, 100, Ink, c.text);
     EXPECT_EQ(InkRows(), c.rows);
   }
@@ -123,7 +122,7 @@ TEST_F(FontTest, GlyphPicturesKeepTheirOrientation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     DrawText(20, 30, Ink, c.text);
     EXPECT_EQ(Area(21, 30, c.width, 7, Ink), c.picture);
     EXPECT_EQ(Area(20, 30, 1, 7, Ink), ". . . . . . .");  // the pen column itself stays clear
@@ -133,7 +132,7 @@ TEST_F(FontTest, GlyphPicturesKeepTheirOrientation) {
 TEST_F(FontTest, EveryGlyphIsDrawnAsItsArt) {
   for (const support::GlyphArt& art : support::SmallFontArt()) {
     SCOPED_TRACE(testing::Message() << "'" << art.character << "'");
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     const std::string text(1, art.character);
     DrawText(40, 60, Ink, text.c_str());
     support::Picture expected(ScreenBytes, Marker);
@@ -146,7 +145,7 @@ TEST_F(FontTest, EveryGlyphIsDrawnAsItsArt) {
     all += art.character;
     if (all.size() % 7 == 0) all += ' ';
   }
-  gfxtest::FillSurface(Marker);
+  support::FillSurface(Marker);
   DrawText(-3, 100, Ink, all.c_str());
   support::Picture expected(ScreenBytes, Marker);
   support::PaintText(expected, -3, 100, Ink, all);
@@ -158,12 +157,12 @@ TEST_F(FontTest, LowerCaseDrawsTheSameAsCapitals) {
                             {"jumps over lazy dog", "JUMPS OVER LAZY DOG"}};
   for (auto& pair : pairs) {
     SCOPED_TRACE(pair[0]);
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     DrawText(3, 7, Ink, pair[1]);
-    gfxtest::Surface capitals = gfxtest::Snapshot();
-    gfxtest::FillSurface(Marker);
+    support::Picture capitals = support::Snapshot();
+    support::FillSurface(Marker);
     DrawText(3, 7, Ink, pair[0]);
-    EXPECT_EQ(Differences(capitals), "");
+    EXPECT_EQ(support::Differences(support::Snapshot(), capitals), "");
   }
 }
 
@@ -174,12 +173,12 @@ TEST_F(FontTest, LastGlyphWidthCarriesOverToLaterTexts) {
   EXPECT_EQ(LastGlyphWidth, 5);  // an empty text changes nothing
   DrawText(0, 0, Ink, "#<>_{");
   EXPECT_EQ(LastGlyphWidth, 5);
-  gfxtest::FillSurface(Marker);
+  support::FillSurface(Marker);
   DrawText(0, 20, Ink, "#A");
   EXPECT_EQ(InkColumns(), "7-10");
   DrawText(0, 0, Ink, "1 ");
   EXPECT_EQ(LastGlyphWidth, 2);
-  gfxtest::FillSurface(Marker);
+  support::FillSurface(Marker);
   DrawText(0, 20, Ink, "#A");
   EXPECT_EQ(InkColumns(), "4-7");
   EXPECT_EQ(LastGlyphWidth, 4);
@@ -190,7 +189,7 @@ TEST_F(FontTest, LastGlyphWidthCarriesOverToLaterTexts) {
 TEST_F(FontTest, FreshGameForgetsTheLastAdvance) {
   DrawText(0, 0, Ink, "M");
   fuzzing::FreshGame();
-  gfxtest::FillSurface(Marker);
+  support::FillSurface(Marker);
   DrawText(0, 20, Ink, "#A");
   EXPECT_EQ(InkColumns(), "2-5");
 }
@@ -198,7 +197,7 @@ TEST_F(FontTest, FreshGameForgetsTheLastAdvance) {
 TEST_F(FontTest, EmptyTextDrawsNothing) {
   LastGlyphWidth = 4;
   DrawText(100, 100, Ink, "");
-  EXPECT_EQ(Differences(gfxtest::Filled(Marker)), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), support::Filled(Marker)), "");
   EXPECT_EQ(LastGlyphWidth, 4);
 }
 
@@ -217,18 +216,18 @@ TEST_F(FontTest, GlyphsAcrossAnEdgeLoseOnlyTheirOffScreenPixels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     DrawText(c.x, c.y, Ink, "A");
     EXPECT_EQ(Area(c.areaX, c.areaY, c.width, c.height, Ink), c.picture);
     // Everything else is left alone.
     for (int y = c.areaY; y < c.areaY + c.height; ++y)
       for (int x = c.areaX; x < c.areaX + c.width; ++x) Screen[x + ScreenWidth * y] = Marker;
-    EXPECT_EQ(Differences(gfxtest::Filled(Marker)), "");
+    EXPECT_EQ(support::Differences(support::Snapshot(), support::Filled(Marker)), "");
   }
 }
 
 TEST_F(FontTest, GlyphsAreDrawnOverWhatIsThere) {
-  gfxtest::FillSurface(3);
+  support::FillSurface(3);
   DrawText(0, 0, Ink, "O");
   EXPECT_EQ(Area(1, 1, 4, 5, Ink), "?##? #??# #??# #??# ?##?");
   EXPECT_EQ(scripted::PixelAt(2, 2), 3);  // unlit pixels keep the colour beneath

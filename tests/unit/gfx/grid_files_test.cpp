@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scripted.h"
+#include "support/exit_code.h"
 #include "support/folder.h"
 #include "support/surface.h"
 
@@ -20,7 +21,7 @@ std::string PatternFile(int size) {
 }
 
 int ExitCodeOfRead(const char* name, int16_t x, int16_t y) {
-  return gfxtest::ExitCodeOf([&] { ReadGridByte(name, x, y); });
+  return support::ExitCodeOf([&] { ReadGridByte(name, x, y); });
 }
 
 class GridFilesTest : public ::testing::Test {
@@ -108,9 +109,8 @@ TEST_F(GridFilesTest, RunReadsItsBytesInARowOrEndsWithOneHundred) {
     ForgetGridFiles();
     dir.Write("GRID.DAT", PatternFile(c.size));
     std::string bytes(static_cast<size_t>(c.count), '\xAA');
-    const int exitCode = gfxtest::ExitCodeOf([&] {
-      ReadGridRun(ViewGridFile("GRID.DAT"), c.x, c.y, c.count, reinterpret_cast<uint8_t*>(bytes.data()));
-    });
+    const int exitCode = support::ExitCodeOf(
+        [&] { ReadGridRun(ViewGridFile("GRID.DAT"), c.x, c.y, c.count, reinterpret_cast<uint8_t*>(bytes.data())); });
     if (c.firstOffset < 0) {
       EXPECT_EQ(exitCode, 100);
       continue;

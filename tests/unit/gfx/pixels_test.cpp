@@ -7,8 +7,7 @@
 #include "scripted.h"
 #include "support/surface.h"
 
-using gfxtest::Differences;
-using gfxtest::Marker;
+using support::Marker;
 
 namespace {
 
@@ -16,7 +15,7 @@ class PixelsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
   }
 };
 
@@ -32,11 +31,11 @@ TEST_F(PixelsTest, PutPixelWritesOnlyPointsOnTheScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
-    gfxtest::FillSurface(Marker);
-    gfxtest::Surface expected = gfxtest::Filled(Marker);
+    support::FillSurface(Marker);
+    support::Picture expected = support::Filled(Marker);
     if (c.offset >= 0) expected[c.offset] = 7;
     PutPixel(c.x, c.y, 7);
-    EXPECT_EQ(Differences(expected), "");
+    EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
   }
 }
 
@@ -53,7 +52,7 @@ TEST_F(PixelsTest, GetPixelReadsWhatPutPixelWrote) {
 }
 
 TEST_F(PixelsTest, GetPixelOffTheScreenIsZero) {
-  gfxtest::FillSurface(99);
+  support::FillSurface(99);
   const int16_t points[][2] = {{320, 0}, {-1, 0}, {0, 200}, {0, -1}, {-32768, 32767}};
   for (auto& p : points) EXPECT_EQ(GetPixel(p[0], p[1]), 0) << p[0] << ", " << p[1];
 }
@@ -80,20 +79,20 @@ TEST_F(PixelsTest, RunsReadAndWriteAsTheirPointsWould) {
     EXPECT_EQ(run, expected);
 
     for (uint8_t& colour : run) colour = static_cast<uint8_t>(colour ^ 0x55);
-    gfxtest::FillSurface(Marker);
+    support::FillSurface(Marker);
     for (int i = 0; i < c.count; ++i) PutPixel(static_cast<int16_t>(c.x + i), c.y, run[static_cast<size_t>(i)]);
-    const gfxtest::Surface byPoints = gfxtest::Snapshot();
-    gfxtest::FillSurface(Marker);
+    const support::Picture byPoints = support::Snapshot();
+    support::FillSurface(Marker);
     PutPixelRun(c.x, c.y, c.count, run.data());
-    EXPECT_EQ(Differences(byPoints), "");
+    EXPECT_EQ(support::Differences(support::Snapshot(), byPoints), "");
   }
 }
 
 TEST_F(PixelsTest, ClearScreenSetsEveryPixel) {
   ClearScreen(21);
-  EXPECT_EQ(Differences(gfxtest::Filled(21)), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), support::Filled(21)), "");
   ClearScreen(0);
-  EXPECT_EQ(Differences(gfxtest::Filled(0)), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), support::Filled(0)), "");
 }
 
 TEST_F(PixelsTest, FillBoxFillsItsCornersInclusiveClippedToTheScreen) {
@@ -116,12 +115,12 @@ TEST_F(PixelsTest, FillBoxFillsItsCornersInclusiveClippedToTheScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")");
-    gfxtest::FillSurface(Marker);
-    gfxtest::Surface expected = gfxtest::Filled(Marker);
+    support::FillSurface(Marker);
+    support::Picture expected = support::Filled(Marker);
     for (int x = c.left; x <= c.right; ++x)
-      for (int y = c.top; y <= c.bottom; ++y) gfxtest::Set(expected, x, y, 9);
+      for (int y = c.top; y <= c.bottom; ++y) support::Set(expected, x, y, 9);
     FillBox(c.x1, c.y1, c.x2, c.y2, 9);
-    EXPECT_EQ(Differences(expected), "");
+    EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
   }
 }
 

@@ -6,10 +6,10 @@
 
 #include "gfx/grid_files.h"
 #include "scripted.h"
+#include "support/exit_code.h"
 #include "support/folder.h"
+#include "support/game_data.h"
 #include "support/surface.h"
-
-using gfxtest::Differences;
 
 namespace {
 
@@ -50,16 +50,16 @@ uint8_t SheetAt(int x, int y) {
   return static_cast<uint8_t>(22 + (x * 7 + y * 13) % 228);
 }
 
-std::string Sheet(int size) { return gfxtest::GridFile(SheetRows, SheetAt).substr(0, size); }
+std::string Sheet(int size) { return support::GridFile(SheetRows, SheetAt).substr(0, size); }
 
 // The screen after drawing the sprite at (x, y) on a blank surface.
-gfxtest::Surface Drawn(const Expected& sprite, int x, int y) {
-  gfxtest::Surface expected = gfxtest::Filled(Blank);
+support::Picture Drawn(const Expected& sprite, int x, int y) {
+  support::Picture expected = support::Filled(Blank);
   for (int r = 0; r < sprite.height; ++r)
     for (int c = 0; c < sprite.width; ++c) {
       uint8_t pixel = SheetAt(sprite.sheetX + c, sprite.sheetY + r);
       if (sprite.seeThrough && pixel == BoardBackground) continue;
-      gfxtest::Set(expected, x + c, y + r, pixel);
+      support::Set(expected, x + c, y + r, pixel);
     }
   return expected;
 }
@@ -70,7 +70,7 @@ const Expected& Find(const std::string& name) {
   throw std::logic_error("no sprite " + name);
 }
 
-int ExitCodeOfLoad() { return gfxtest::ExitCodeOf(LoadSprites); }
+int ExitCodeOfLoad() { return support::ExitCodeOf(LoadSprites); }
 
 class SpritesTest : public ::testing::Test {
  protected:
@@ -81,7 +81,7 @@ class SpritesTest : public ::testing::Test {
   void Load() {
     dir.Write("SPRITES.DAT", Sheet(SheetRows * GridStride));
     LoadSprites();
-    gfxtest::FillSurface(Blank);
+    support::FillSurface(Blank);
   }
   support::WorkFolder dir;
 };
@@ -90,9 +90,9 @@ TEST_F(SpritesTest, EverySpriteIsCutFromItsSheetRectangle) {
   Load();
   for (const Expected& sprite : Sprites) {
     SCOPED_TRACE(sprite.name);
-    gfxtest::FillSurface(Blank);
+    support::FillSurface(Blank);
     DrawSprite(sprite.name, 40, 30);
-    EXPECT_EQ(Differences(Drawn(sprite, 40, 30)), "");
+    EXPECT_EQ(support::Differences(support::Snapshot(), Drawn(sprite, 40, 30)), "");
   }
 }
 
@@ -107,15 +107,15 @@ TEST_F(SpritesTest, PortraitsShareTheirFirstColumnWithTheUpFacingHeads) {
 TEST_F(SpritesTest, TilesDrawTheBoardColourAndLargePicturesLetItThrough) {
   dir.Write("SPRITES.DAT", std::string(SheetRows * GridStride, char(BoardBackground)));
   LoadSprites();
-  gfxtest::FillSurface(gfxtest::Marker);
+  support::FillSurface(support::Marker);
   DrawSprite("stop", 0, 0);
   DrawSprite("mlouis", 50, 50);
-  EXPECT_EQ(Differences(gfxtest::Filled(gfxtest::Marker)), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), support::Filled(support::Marker)), "");
   DrawSprite("coin", 8, 16);
-  gfxtest::Surface expected = gfxtest::Filled(gfxtest::Marker);
+  support::Picture expected = support::Filled(support::Marker);
   for (int y = 16; y < 24; ++y)
-    for (int x = 8; x < 16; ++x) gfxtest::Set(expected, x, y, BoardBackground);
-  EXPECT_EQ(Differences(expected), "");
+    for (int x = 8; x < 16; ++x) support::Set(expected, x, y, BoardBackground);
+  EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
 }
 
 TEST_F(SpritesTest, SpritesAcrossAnEdgeShowOnlyTheirOnScreenPart) {
@@ -131,24 +131,24 @@ TEST_F(SpritesTest, SpritesAcrossAnEdgeShowOnlyTheirOnScreenPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " at (" << c.x << ", " << c.y << ")");
-    gfxtest::FillSurface(Blank);
+    support::FillSurface(Blank);
     DrawSprite(c.name, c.x, c.y);
-    EXPECT_EQ(Differences(Drawn(Find(c.name), c.x, c.y)), "");
+    EXPECT_EQ(support::Differences(support::Snapshot(), Drawn(Find(c.name), c.x, c.y)), "");
   }
 }
 
 TEST_F(SpritesTest, BlockIsACellOfTheBoardColourWithoutTheSheet) {
   // No LoadSprites: "block" needs no sheet.
-  gfxtest::FillSurface(gfxtest::Marker);
+  support::FillSurface(support::Marker);
   DrawSprite("block", 16, 24);
   DrawSprite("block", 316, -4);
-  gfxtest::Surface expected = gfxtest::Filled(gfxtest::Marker);
+  support::Picture expected = support::Filled(support::Marker);
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 8; ++c) {
-      gfxtest::Set(expected, 16 + c, 24 + r, BoardBackground);
-      gfxtest::Set(expected, 316 + c, -4 + r, BoardBackground);
+      support::Set(expected, 16 + c, 24 + r, BoardBackground);
+      support::Set(expected, 316 + c, -4 + r, BoardBackground);
     }
-  EXPECT_EQ(Differences(expected), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), expected), "");
 }
 
 TEST_F(SpritesTest, NamesMatchOnlyExactly) {
@@ -158,7 +158,7 @@ TEST_F(SpritesTest, NamesMatchOnlyExactly) {
   for (const ShortString& name : names) {
     SCOPED_TRACE(name.CStr());
     DrawSprite(name, 8, 8);
-    EXPECT_EQ(Differences(gfxtest::Filled(Blank)), "");
+    EXPECT_EQ(support::Differences(support::Snapshot(), support::Filled(Blank)), "");
   }
 }
 
@@ -179,9 +179,9 @@ TEST_F(SpritesTest, SheetMustReachItsLastUsedByte) {
   dir.Write("SPRITES.DAT", Sheet(26079));
   EXPECT_EQ(ExitCodeOfLoad(), -1);
   // The last byte read, (182, 104), is the bottom right pixel of "mlouis".
-  gfxtest::FillSurface(Blank);
+  support::FillSurface(Blank);
   DrawSprite("mlouis", 0, 0);
-  EXPECT_EQ(Differences(Drawn(Find("mlouis"), 0, 0)), "");
+  EXPECT_EQ(support::Differences(support::Snapshot(), Drawn(Find("mlouis"), 0, 0)), "");
 }
 
 TEST_F(SpritesTest, ShortSheetEndsWithOneHundred) {
