@@ -1,8 +1,8 @@
 #pragma once
 // Data files and names that tests, benchmarks and fuzz targets share: a
 // sprite sheet on which every sprite is one flat colour of its own, grid
-// files built from a function, the twelve wall tiles and the two tables
-// the game is most often started with.
+// files built from a function, LEVELS.DAT built from its cells, the twelve
+// wall tiles and the two tables the game is most often started with.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -53,17 +53,31 @@ inline std::string GridFile(int rows, const std::function<uint8_t(int x, int y)>
   return bytes;
 }
 
+// The bytes of a LEVELS.DAT of 51 rows of 249 bytes in which cell (c, r)
+// of level k is cellAt(k, c, r) and every byte outside the fourteen maps
+// is spare.
+inline std::string LevelsFile(const std::function<uint8_t(int k, int c, int r)>& cellAt, uint8_t spare) {
+  std::string bytes(249 * 51, static_cast<char>(spare));
+  for (int k = 1; k <= 14; ++k)
+    for (int r = 0; r < 25; ++r)
+      for (int c = 0; c < 33; ++c) {
+        int x = c + 34 * ((k - 1) % 7), y = r + 26 * ((k - 1) / 7);
+        bytes[x + 249 * y] = static_cast<char>(cellAt(k, c, r));
+      }
+  return bytes;
+}
+
 // LEVELS.DAT with the same plain level fourteen times: walls all round,
 // worm one's start at `one` and worm two's at `two` (column, row).
 inline std::string RingLevelsFile(int oneColumn, int oneRow, int twoColumn, int twoRow) {
-  return GridFile(51, [=](int x, int y) -> uint8_t {
-    const int c = x % 34, r = y % 26;
-    if (x >= 7 * 34 || c > 32 || r > 24) return 0;  // between and beside the maps
-    if (c == 0 || c == 32 || r == 0 || r == 24) return 1;
-    if (c == oneColumn && r == oneRow) return 2;
-    if (c == twoColumn && r == twoRow) return 3;
-    return 0;
-  });
+  return LevelsFile(
+      [=](int, int c, int r) -> uint8_t {
+        if (c == 0 || c == 32 || r == 0 || r == 24) return 1;
+        if (c == oneColumn && r == oneRow) return 2;
+        if (c == twoColumn && r == twoRow) return 3;
+        return 0;
+      },
+      0);
 }
 
 // --- names ---

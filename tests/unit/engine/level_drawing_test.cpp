@@ -15,10 +15,10 @@
 #include "scripted.h"
 #include "support/folder.h"
 #include "support/game_data.h"
-#include "support/level_fixture.h"
+#include "support/level_maps.h"
 #include "support/surface.h"
 
-using leveltest::SetCell;
+using support::SetCell;
 using support::Marker;
 
 namespace {
@@ -59,7 +59,7 @@ class LevelDrawingTest : public ::testing::Test {
 
 TEST_F(LevelDrawingTest, WallsGetTheSpriteAndEverythingElseIsOpenFloor) {
   for (int r = 0; r < 25; ++r)
-    for (int c = 0; c < 33; ++c) SetCell(6, c, r, leveltest::Playable(6, c, r));
+    for (int c = 0; c < 33; ++c) SetCell(6, c, r, support::Playable(6, c, r));
   SetCell(6, 10, 10, CellWall);
   SetCell(6, 11, 10, 7);
   SetCell(6, 12, 10, 200);

@@ -12,10 +12,11 @@
 #include "scripted.h"
 #include "support/exit_code.h"
 #include "support/folder.h"
-#include "support/level_fixture.h"
+#include "support/game_data.h"
+#include "support/level_maps.h"
 
-using leveltest::LevelsFile;
-using leveltest::Playable;
+using support::LevelsFile;
+using support::Playable;
 
 namespace {
 

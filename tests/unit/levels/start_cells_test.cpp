@@ -9,9 +9,9 @@
 #include "levels/level_store.h"
 #include "platform/display.h"
 #include "scripted.h"
-#include "support/level_fixture.h"
+#include "support/level_maps.h"
 
-using leveltest::SetCell;
+using support::SetCell;
 
 namespace {
 
