@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/sdl/key_input.h"
+#include "support/waiting_keys.h"
 
 namespace {
 
@@ -55,17 +57,16 @@ bool KnownScanCode(uint8_t scan) {
   return codes.count(scan) != 0;
 }
 
-// Reads every waiting key; gives how many there were.
+// Reads every waiting key; gives how many there were. One byte more than
+// fifteen extended keys is enough to see a sixteenth key.
 int ReadAll() {
+  const std::vector<int> bytes = support::ReadWaitingKeys(31);
   int keys = 0;
-  while (KeyPressed()) {
+  for (size_t i = 0; i < bytes.size(); ++i) {
     if (++keys > 15) Fail("more than fifteen keys came out of the buffer at one look");
-    const uint8_t c = ReadKey();
-    if (c == 0) {
-      if (!KeyPressed()) Fail("an extended key without its scan code");
-      const uint8_t scan = ReadKey();
-      if (!KnownScanCode(scan)) Fail("an unknown scan code " + std::to_string(scan));
-    }
+    if (bytes[i] != 0) continue;
+    if (++i == bytes.size()) Fail("an extended key without its scan code");
+    if (!KnownScanCode(static_cast<uint8_t>(bytes[i]))) Fail("an unknown scan code " + std::to_string(bytes[i]));
   }
   return keys;
 }

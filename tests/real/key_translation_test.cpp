@@ -10,26 +10,22 @@
 #include "platform/keyboard.h"
 #include "platform/sdl/key_input.h"
 #include "support/key_columns.h"
+#include "support/waiting_keys.h"
 
 namespace {
 
 using Bytes = std::vector<int>;
 
-// Every byte that ReadKey gives for what is waiting.
-Bytes ReadAll() {
-  Bytes bytes;
-  while (KeyPressed()) bytes.push_back(ReadKey());
-  return bytes;
-}
+using support::ReadWaitingKeys;
 
 // One key press as SDL reports it, with the text it makes (nullptr for
 // none), then the end of that batch of events.
 Bytes Press(SDL_Keycode key, SDL_Scancode place, uint16_t modifiers, const char* text = nullptr) {
-  ReadAll();
+  ReadWaitingKeys();
   KeyDown(key, place, modifiers);
   if (text != nullptr) TextTyped(text);
   FlushPendingKey();
-  return ReadAll();
+  return ReadWaitingKeys();
 }
 
 Bytes Ext(int scanCode) { return {0, scanCode}; }
@@ -192,7 +188,7 @@ TEST(KeyTranslation, TypingKeysWithTheirModifiers) {
 }
 
 TEST(KeyTranslation, ACodedKeyDropsOnlyItsOwnText) {
-  ReadAll();
+  ReadWaitingKeys();
   KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT);
   TextTyped("x");
   KeyDown(SDLK_y, SDL_SCANCODE_Y, KMOD_NONE);
@@ -200,7 +196,7 @@ TEST(KeyTranslation, ACodedKeyDropsOnlyItsOwnText) {
   // Text with no key press of its own (an input method's) counts.
   TextTyped("z");
   FlushPendingKey();
-  EXPECT_EQ(ReadAll(), (Bytes{0, 45, 'y', 'z'}));
+  EXPECT_EQ(ReadWaitingKeys(), (Bytes{0, 45, 'y', 'z'}));
 }
 
 struct TextCase {
@@ -245,9 +241,9 @@ TEST(KeyTranslation, TypedTextAsCodePage437) {
       {"a cut-off three-byte sequence", "\xe2\x82", {}},
   };
   for (const TextCase& c : cases) {
-    ReadAll();
+    ReadWaitingKeys();
     TextTyped(c.utf8);
-    EXPECT_EQ(ReadAll(), c.bytes) << c.what;
+    EXPECT_EQ(ReadWaitingKeys(), c.bytes) << c.what;
   }
 }
 

@@ -4,13 +4,11 @@
 
 #include <vector>
 
+#include "support/waiting_keys.h"
+
 namespace {
 
-std::vector<int> ReadAll() {
-  std::vector<int> bytes;
-  while (BufferedBytes() > 0) bytes.push_back(TakeBufferedByte());
-  return bytes;
-}
+using support::ReadWaitingKeys;
 
 class KeyBufferTest : public ::testing::Test {
  protected:
@@ -24,7 +22,7 @@ TEST_F(KeyBufferTest, FifteenKeysFitAndTheSixteenthIsDropped) {
   for (char c = 'a'; c <= 'p'; ++c) PostCharacter(static_cast<uint8_t>(c));
   std::vector<int> expected;
   for (char c = 'a'; c <= 'o'; ++c) expected.push_back(c);
-  EXPECT_EQ(ReadAll(), expected);
+  EXPECT_EQ(ReadWaitingKeys(), expected);
 }
 
 // An extended key reads as 0 and then its scan code, and counts as two
@@ -35,7 +33,7 @@ TEST_F(KeyBufferTest, AnExtendedKeyReadsAsZeroThenItsScanCode) {
   EXPECT_EQ(BufferedBytes(), 3);
   EXPECT_EQ(TakeBufferedByte(), 0);
   EXPECT_EQ(BufferedBytes(), 2);
-  EXPECT_EQ(ReadAll(), (std::vector<int>{72, 'x'}));
+  EXPECT_EQ(ReadWaitingKeys(), (std::vector<int>{72, 'x'}));
 }
 
 // Once its 0 is read, an extended key has left the buffer, as on the PC:
@@ -51,7 +49,7 @@ TEST_F(KeyBufferTest, TheScanCodeOfAReadZeroNoLongerTakesAPlace) {
     expected.push_back(59 + i);
   }
   expected.push_back('y');
-  EXPECT_EQ(ReadAll(), expected);
+  EXPECT_EQ(ReadWaitingKeys(), expected);
 }
 
 }  // namespace
