@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/replay/tape.h"
 #include "scripted.h"
 #include "shell/program.h"
+#include "support/file_bytes.h"
 #include "support/fresh_state.h"
 #include "support/work_folder.h"
 
@@ -22,13 +22,6 @@ namespace {
 
 const char* const Recordings[] = {"pause_speed_give_up", "duo_one_crashes_out", "solo_crashes",
                                   "solo_bot_enters_table", "solo_bot_level_three"};
-
-std::string Text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The exit code of --check on the scripted platform, with what it said.
 int Check(const std::string& text, std::string& said) {
@@ -68,7 +61,7 @@ bool Entry(const std::string& line, std::string& word, long& call, std::string& 
 class Golden : public testing::TestWithParam<const char*> {};
 
 TEST_P(Golden, PlaysAsRecordedAndCatchesAKeyMovedByOneCall) {
-  const std::string text = Text(std::string(SOURCE_DIR "/tests/recordings/") + GetParam() + ".rec");
+  const std::string text = support::ReadBytes(std::string(SOURCE_DIR "/tests/recordings/") + GetParam() + ".rec");
   ASSERT_FALSE(text.empty());
   std::string said;
   EXPECT_EQ(Check(text, said), 0) << said;
