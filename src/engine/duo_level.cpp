@@ -12,6 +12,7 @@
 #include "engine/worm_step.h"
 #include "engine/worms.h"
 #include "gfx/pixels.h"
+#include "platform/steering.h"
 #include "platform/timer.h"
 
 namespace {
@@ -37,6 +38,7 @@ void PlayDuoLevel(uint8_t level, uint8_t& livesOne, uint8_t& livesTwo, int32_t& 
   WallSprite = PickWallSprite();
   const Colour colourOne = CharacterColour(characterOne);
   const Colour colourTwo = CharacterColour(characterTwo);
+  SteeringNow(Steering::TwoWorms);
   do {
     ItemsEaten = 0;
     WormOne.LivesAtStart = WormOne.Lives;
@@ -59,6 +61,7 @@ void PlayDuoLevel(uint8_t level, uint8_t& livesOne, uint8_t& livesTwo, int32_t& 
       StepDuo(colourOne, colourTwo);
     } while (!LostLife(WormOne) && !LostLife(WormTwo) && ItemsEaten < ItemsPerAttempt);
   } while (WormOne.Lives > 0 && WormTwo.Lives > 0 && ItemsEaten < ItemsPerAttempt);
+  SteeringNow(Steering::Menus);
   livesOne = WormOne.Lives;
   livesTwo = WormTwo.Lives;
   scoreOne = WormOne.Score;

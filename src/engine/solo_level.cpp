@@ -12,6 +12,7 @@
 #include "engine/worm_step.h"
 #include "engine/worms.h"
 #include "gfx/pixels.h"
+#include "platform/steering.h"
 #include "platform/timer.h"
 
 void PlaySoloLevel(uint8_t level, uint8_t& lives, int32_t& score, uint8_t character, Seat seat) {
@@ -20,6 +21,7 @@ void PlaySoloLevel(uint8_t level, uint8_t& lives, int32_t& score, uint8_t charac
   WormOne.Score = score;
   WallSprite = PickWallSprite();
   const Colour colour = CharacterColour(character);
+  SteeringNow(Steering::OneWorm);
   do {
     ItemsEaten = 0;
     WormOne.LivesAtStart = WormOne.Lives;
@@ -41,6 +43,7 @@ void PlaySoloLevel(uint8_t level, uint8_t& lives, int32_t& score, uint8_t charac
       StepSolo(colour, seat);
     } while (WormOne.Lives >= WormOne.LivesAtStart && ItemsEaten < ItemsPerAttempt);
   } while (WormOne.Lives != 0 && ItemsEaten < ItemsPerAttempt);
+  SteeringNow(Steering::Menus);
   lives = WormOne.Lives;
   score = WormOne.Score;
 }

@@ -1,8 +1,7 @@
 // What a game pad gives the game: the keys of its buttons, the stick's
-// dead zone and one direction per crossing, the triggers, who steers, and
-// how the screen tells a level with one worm from one with two. The
-// expected keys are the table in README.md and --help; the panel's place
-// is the side panel's layout.
+// dead zone and one direction per crossing, the triggers, and who steers
+// by what the game says the keys steer. The expected keys are the table
+// in README.md and --help.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -99,58 +98,33 @@ TEST(PadTrigger, PressedHalfWayAgainOnlyAfterLettingGo) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(TriggerPressed(trigger, pulls[i]), pressed[i]) << pulls[i];
 }
 
-TEST(PadSteering, ByScreenAndSeat) {
+TEST(PadSteering, ByWhatTheKeysSteerAndSeat) {
   struct Row {
     const char* what;
     int seat;
     Direction direction;
-    Players players;
+    Steering steering;
     std::vector<PadKey> keys;
   };
   const Row rows[] = {
-      {"two worms: the first pad the arrows", 0, Up, Players::Two, {Ex(72)}},
-      {"two worms: the second pad the letters", 1, Up, Players::Two, {Ch('w')}},
-      {"two worms: each way", 1, Left, Players::Two, {Ch('a')}},
-      {"two worms: each way", 1, Down, Players::Two, {Ch('s')}},
-      {"two worms: each way", 0, Right, Players::Two, {Ex(77)}},
-      {"one worm: either pad, both key sets", 0, Down, Players::One, {Ex(80), Ch('s')}},
-      {"one worm: either pad, both key sets", 1, Left, Players::One, {Ex(75), Ch('a')}},
-      {"one worm: either pad, both key sets", 1, Right, Players::One, {Ex(77), Ch('d')}},
-      {"no level: arrows only, so no letter is typed", 1, Up, Players::None, {Ex(72)}},
-      {"no level: arrows only", 0, Down, Players::None, {Ex(80)}},
-      {"no direction", 0, None, Players::One, {}},
+      {"two worms: the first pad the arrows", 0, Up, Steering::TwoWorms, {Ex(72)}},
+      {"two worms: the second pad the letters", 1, Up, Steering::TwoWorms, {Ch('w')}},
+      {"two worms: each way", 1, Left, Steering::TwoWorms, {Ch('a')}},
+      {"two worms: each way", 1, Down, Steering::TwoWorms, {Ch('s')}},
+      {"two worms: each way", 0, Right, Steering::TwoWorms, {Ex(77)}},
+      {"one worm: either pad, both key sets", 0, Down, Steering::OneWorm, {Ex(80), Ch('s')}},
+      {"one worm: either pad, both key sets", 1, Left, Steering::OneWorm, {Ex(75), Ch('a')}},
+      {"one worm: either pad, both key sets", 1, Right, Steering::OneWorm, {Ex(77), Ch('d')}},
+      {"the menus: arrows only, so no letter is typed", 1, Up, Steering::Menus, {Ex(72)}},
+      {"the menus: arrows only", 0, Down, Steering::Menus, {Ex(80)}},
+      {"no direction", 0, None, Steering::OneWorm, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     PadKey keys[2] = {};
-    const int count = SteeringKeys(row.seat, row.direction, row.players, keys);
+    const int count = SteeringKeys(row.seat, row.direction, row.steering, keys);
     ASSERT_EQ(count, static_cast<int>(row.keys.size()));
     for (int i = 0; i < count; ++i) EXPECT_TRUE(keys[i] == row.keys[static_cast<size_t>(i)]) << i;
-  }
-}
-
-TEST(PadSteering, PlayersShownByTheSidePanels) {
-  // Each panel's "SCORE:" label: x 274 on, 20 rows below the panel's top
-  // (player one's at y 0, player two's at y 100), seven rows high.
-  struct Row {
-    const char* what;
-    std::vector<int> lit;  // pixels x + 320 * y set to a colour
-    Players players;
-  };
-  const Row rows[] = {
-      {"nothing there", {}, Players::None},
-      {"the board alone", {0, 263 + 320 * 199, 100 + 320 * 120}, Players::None},
-      {"player one's label", {274 + 320 * 20}, Players::One},
-      {"its last row", {300 + 320 * 26}, Players::One},
-      {"both labels", {274 + 320 * 20, 280 + 320 * 123}, Players::Two},
-      {"player two's alone is no level", {280 + 320 * 123}, Players::None},
-      {"beside the labels", {273 + 320 * 20, 274 + 320 * 19, 274 + 320 * 27, 274 + 320 * 127}, Players::None},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    std::vector<uint8_t> screen(320 * 200, 0);
-    for (int at : row.lit) screen[static_cast<size_t>(at)] = 12;
-    EXPECT_EQ(PlayersShown(screen.data()), row.players);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/front/front.h"
 #include "platform/player_settings.h"
+#include "platform/steering.h"
 #include "platform/files/files_line_end.h"
 #include "platform/files/files_listing.h"
 #include "platform/files/files_mapped.h"
@@ -42,6 +43,7 @@ inline void FreshGame() {
   ResetSleep();
   ResetClockReading();
   ResetPlayerSettings();
+  ResetSteering();
   // files
   UnlockTextFile();
   ForgetPendingTemporary();

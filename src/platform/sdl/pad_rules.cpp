@@ -32,15 +32,6 @@ constexpr PadKey LetterKeys[] = {NoKey, Character('w'), Character('s'), Characte
 
 int Magnitude(int16_t axis) { return axis < 0 ? -axis : axis; }
 
-// The rows of a side panel's "SCORE:" label, 20 to 26 below the panel's
-// top, in the panel's columns.
-bool PanelShown(const uint8_t* screen, int panelTop) {
-  for (int y = panelTop + 20; y <= panelTop + 26; ++y)
-    for (int x = 274; x < 310; ++x)
-      if (screen[x + 320 * y] != 0) return true;
-  return false;
-}
-
 }  // namespace
 
 bool ButtonKey(PadButton button, PadKey& key) {
@@ -85,19 +76,14 @@ bool TriggerPressed(Trigger& trigger, int16_t value) {
   return true;
 }
 
-Players PlayersShown(const uint8_t* screen) {
-  if (!PanelShown(screen, 0)) return Players::None;
-  return PanelShown(screen, 100) ? Players::Two : Players::One;
-}
-
-int SteeringKeys(int seat, Direction direction, Players players, PadKey (&keys)[2]) {
+int SteeringKeys(int seat, Direction direction, Steering steering, PadKey (&keys)[2]) {
   if (direction == Direction::None) return 0;
   const auto index = static_cast<unsigned>(direction);
-  if (players == Players::One) {
+  if (steering == Steering::OneWorm) {
     keys[0] = ArrowKeys[index];
     keys[1] = LetterKeys[index];
     return 2;
   }
-  keys[0] = players == Players::Two && seat == 1 ? LetterKeys[index] : ArrowKeys[index];
+  keys[0] = steering == Steering::TwoWorms && seat == 1 ? LetterKeys[index] : ArrowKeys[index];
   return 1;
 }

@@ -5,6 +5,8 @@
 // back-end (pads.cpp) feeds it SDL's buttons and axes.
 #include <cstdint>
 
+#include "platform/steering.h"
+
 // A key as the keyboard buffer holds it: a character, or 0 and a scan code.
 struct PadKey {
   uint8_t character, scanCode;
@@ -60,17 +62,10 @@ struct Trigger {
 };
 bool TriggerPressed(Trigger& trigger, int16_t value);
 
-// Who steers, from what the screen shows: a level with one worm on its
-// board, a level with two, or no level at all.
-enum class Players : uint8_t { None, One, Two };
-// Read from the 320 x 200 surface: a player's side panel shows its
-// "SCORE:" label, player one's at the top and player two's half-way down.
-Players PlayersShown(const uint8_t* screen);
-
 // The keys a move of the pad in a seat (0 for the first pad, 1 for the
 // second) gives: the arrow keys or w a s d by seat when two worms play;
 // both when one does, so either pad steers it whatever seat it plays
 // from; the arrow keys elsewhere, which no screen but play takes (so a
 // name being typed gets no letter from a pad). Gives how many keys it
 // wrote to keys.
-int SteeringKeys(int seat, Direction direction, Players players, PadKey (&keys)[2]);
+int SteeringKeys(int seat, Direction direction, Steering steering, PadKey (&keys)[2]);

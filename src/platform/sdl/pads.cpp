@@ -13,7 +13,7 @@
 #include "platform/files/regular_file.h"
 #include "platform/sdl/pad_rules.h"
 #include "platform/sdl/sdl_session.h"
-#include "platform/surface.h"
+#include "platform/steering.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void Post(PadKey key) { PostKey(key.character, key.scanCode); }
 void Steer(int seat, Direction direction) {
   if (direction == Direction::None) return;
   PadKey keys[2];
-  const int count = SteeringKeys(seat, direction, PlayersShown(Screen), keys);
+  const int count = SteeringKeys(seat, direction, CurrentSteering(), keys);
   for (int i = 0; i < count; ++i) Post(keys[i]);
 }
 

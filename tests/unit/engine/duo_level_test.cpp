@@ -10,6 +10,7 @@
 #include "engine/level_drawing.h"
 #include "engine/worm_drawing.h"
 #include "engine/worms.h"
+#include "platform/steering.h"
 #include "support/play_fixture.h"
 
 namespace {
@@ -137,6 +138,24 @@ TEST_F(DuoLevel, AttemptStartsWithBothWormsAndBothPanelBlocks) {
   EXPECT_EQ(r.livesTwo, 0);
   EXPECT_EQ(r.scoreOne, 1200);
   EXPECT_EQ(r.scoreTwo, 3400);
+}
+
+// Two pads each steer their own player's worm while the level plays.
+TEST_F(DuoLevel, TellsThatTheKeysSteerTwoWormsWhileItPlays) {
+  std::vector<Steering> told;
+  fixture::Director director;
+  director.onGetReady = [&] { told.push_back(CurrentSteering()); };
+  director.onStep = [&] {
+    told.push_back(CurrentSteering());
+    if (told.size() == 3) scripted::PushKey(27);
+  };
+  fixture::Direct(director);
+  uint8_t livesOne = 3, livesTwo = 3;
+  int32_t scoreOne = 0, scoreTwo = 0;
+  PlayDuoLevel(4, livesOne, livesTwo, scoreOne, scoreTwo, 1, 2);
+  scripted::SetKeyFeeder(nullptr);
+  EXPECT_EQ(told, std::vector<Steering>(3, Steering::TwoWorms));
+  EXPECT_EQ(CurrentSteering(), Steering::Menus);
 }
 
 TEST_F(DuoLevel, BothCrashInOneCycle) {

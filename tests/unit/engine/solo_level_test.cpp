@@ -6,6 +6,7 @@
 #include "engine/game_speed.h"
 #include "engine/get_ready.h"
 #include "engine/solo_level.h"
+#include "platform/steering.h"
 #include "support/picture_checks.h"
 #include "support/play_fixture.h"
 
@@ -92,6 +93,27 @@ TEST_F(SoloLevel, CrashesIntoTheWallUntilTheLivesAreGone) {
   EXPECT_EQ(box.x2, 88 - 26 + 54);
   EXPECT_EQ(box.y2, 96 - 6 + 19);
   fixture::ExpectPanel(last, 0, 13, "TRACY", "00001234", "01");
+}
+
+// A pad steering the worm knows from this that the keys steer one worm,
+// from the get-ready picture to the last step, and no longer afterwards.
+TEST_F(SoloLevel, TellsThatTheKeysSteerOneWormWhileItPlays) {
+  for (const Seat seat : {Seat::PlayerOne, Seat::PlayerTwo}) {
+    SCOPED_TRACE(seat == Seat::PlayerOne ? "player one" : "player two");
+    SteeringNow(Steering::TwoWorms);
+    std::vector<Steering> told;
+    uint8_t lives = 2;
+    int32_t score = 0;
+    fixture::Director director;
+    director.onGetReady = [&] { told.push_back(CurrentSteering()); };
+    director.onStep = [&] { told.push_back(CurrentSteering()); };
+    fixture::Direct(director);
+    PlaySoloLevel(2, lives, score, 1, seat);
+    scripted::SetKeyFeeder(nullptr);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told, std::vector<Steering>(told.size(), Steering::OneWorm));
+    EXPECT_EQ(CurrentSteering(), Steering::Menus);
+  }
 }
 
 TEST_F(SoloLevel, CrashAfterAMealKeepsTheScoreButNotTheProgress) {
