@@ -68,8 +68,8 @@ std::vector<int64_t> PollUntilKeyOr(int64_t lastPassMs) {
     passes.push_back(now);
     Screen[0] = static_cast<uint8_t>(TickAt(now));
     bool read = false;
-    while (KeyPressed()) {
-      ReadKey();
+    while (LiveKeyPressed()) {
+      LiveReadKey();
       read = true;
     }
     if (read || now >= lastPassMs) return passes;

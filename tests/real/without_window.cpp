@@ -3,6 +3,7 @@
 // with no events of its own, no picture and no request to end.
 #include <cstdlib>
 
+#include "platform/console.h"
 #include "platform/devices.h"
 #include "platform/halt.h"
 
@@ -16,5 +17,14 @@ int64_t FrameIntervalNanoseconds() { return 0; }
 bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
 bool PictureAway() { return false; }
 void HoldSpeaker(bool) {}
+// The rest of what the front's gate may reach: nothing asks for a delay,
+// a mode or a tone here.
+void NoteDelay(int32_t) {}
+void SleepUntil(int64_t) {}
+bool OpenPicture() { return false; }
+void ClosePicture() {}
+void StartTone(uint16_t) {}
+void StopTone() {}
+void ConsoleClear() {}
 // Nothing asks it to end.
 void Halt(int exitCode) { std::_Exit(exitCode); }

@@ -1,8 +1,10 @@
 #pragma once
 // The front's own pieces: how it waits on the devices, which its key
-// reads, its delay and its frames share, and the resets of its state.
+// reads, its delay and its frames share, the live calls under the gate,
+// and the resets of its state.
 #include "platform/devices.h"
 #include "platform/halt.h"
+#include "platform/time_of_day.h"
 
 inline void HaltIfAsked(int exitCode) {
   if (exitCode != NoExit) Halt(exitCode);
@@ -38,6 +40,23 @@ bool ShowDueFrame();
 // The game has just blocked (a delay or a key read), so the next empty
 // key test starts a fresh round of pacing.
 void GameBlocked();
+// Counts an empty key test that the devices were not asked about (a
+// replay's); true when one came before it since the game last blocked.
+bool CountEmptyKeyTest();
+
+// The live calls: what the gate (gate.cpp) lets through, notes for a
+// recording, or leaves out when a recording answers. Each does what the
+// game's call of the same name promises, on the devices.
+uint8_t LiveReadKey();
+bool LiveKeyPressed();
+void LiveDelay(int32_t milliseconds);
+TimeOfDay LiveTimeOfDay();
+// The graphics mode with its picture; false when none can be had.
+bool OpenGraphicsMode();
+// The graphics mode without a picture, for a check of a recording.
+void GraphicsModeWithoutPicture();
+// The text mode: the picture closed, the console cleared when it was up.
+void LeaveGraphicsMode();
 
 // Back to the state at program start, for a fresh machine in the tests.
 void ResetFrames();

@@ -1,19 +1,11 @@
-#include "platform/keyboard.h"
-
 #include "platform/front/front.h"
 #include "platform/key_buffer.h"
 #include "platform/pc_clock.h"
-#include "platform/replay/tape.h"
 
 namespace {
 
 // A blocking read wakes this often to look for a request to end.
 constexpr int WaitSliceMs = 50;
-// How long a replay's polling loop waits between two empty key tests.
-constexpr int PollPauseMs = 4;
-// A replay in the window lingers this long on a screen whose key the
-// recorded player waited for, so it can be seen.
-constexpr int AwaitedKeyMs = 400;
 
 // Empty key tests since the game last blocked. A loop that does nothing
 // but test for keys is waiting for one: from its second empty test on it
@@ -37,23 +29,13 @@ void AwaitKeyOrClock(bool surfaceShown) {
   }
 }
 
-// A replay in the window keeps the picture up while it waits, and ends on
-// Esc (or, through the devices, a closed window).
-void WatchReplay(int milliseconds, WaitReason reason) {
-  ShowDueFrame();
-  if (milliseconds > 0) AwaitDevices(milliseconds, reason);
-  PumpDevices(reason);
-  while (BufferedBytes() > 0)
-    if (TakeBufferedByte() == 27) StopReplay();
-}
-
 }  // namespace
 
 void GameBlocked() { emptyTests = 0; }
 
-namespace {
+bool CountEmptyKeyTest() { return emptyTests++ > 0; }
 
-bool LookForKey() {
+bool LiveKeyPressed() {
   // A loop of key tests shows what its last pass drew before it looks, so
   // that the look is the last the devices hear of before the wait.
   const bool polling = emptyTests > 0;
@@ -69,39 +51,15 @@ bool LookForKey() {
   return BufferedBytes() > 0;
 }
 
-}  // namespace
-
-uint8_t ReadKey() {
+uint8_t LiveReadKey() {
   GameBlocked();
-  if (TapeMode == Tape::Check) return ReplayReadKey();
-  if (TapeMode == Tape::Replay) {
-    WatchReplay(ReplayKeyAwaited() ? AwaitedKeyMs : 0, WaitReason::KeyRead);
-    return ReplayReadKey();
-  }
   for (;;) {
     PumpDevices(WaitReason::KeyRead);
-    if (BufferedBytes() > 0) {
-      const uint8_t byte = TakeBufferedByte();
-      if (TapeMode == Tape::Record) RecordReadKey(byte);
-      return byte;
-    }
+    if (BufferedBytes() > 0) return TakeBufferedByte();
     // The game waits: show what it drew.
     const bool surfaceShown = ShowDueFrame();
     AwaitDevices(WaitSliceMs, WaitReason::KeyRead, surfaceShown);
   }
-}
-
-bool KeyPressed() {
-  if (TapeMode == Tape::Check) return ReplayKeyPressed();
-  if (TapeMode == Tape::Replay) {
-    const bool waiting = ReplayKeyPressed();
-    // Paced as the recorded loop was.
-    WatchReplay(!waiting && emptyTests++ > 0 ? PollPauseMs : 0, WaitReason::KeyTest);
-    return waiting;
-  }
-  const bool waiting = LookForKey();
-  if (TapeMode == Tape::Record) RecordKeyPressed(waiting);
-  return waiting;
 }
 
 void ResetKeyPacing() { emptyTests = 0; }

@@ -1,8 +1,5 @@
-#include "platform/timer.h"
-
 #include "platform/front/front.h"
 #include "platform/pc_clock.h"
-#include "platform/replay/tape.h"
 
 namespace {
 
@@ -15,10 +12,7 @@ constexpr int64_t WaitSlice = 50 * Millisecond;
 
 }  // namespace
 
-void Delay(int32_t milliseconds) {
-  if (TapeMode == Tape::Record) RecordCheckpoint(milliseconds);
-  if (TapeMode == Tape::Replay || TapeMode == Tape::Check) ReplayCheckpoint(milliseconds);
-  if (TapeMode == Tape::Check) return;  // no waiting
+void LiveDelay(int32_t milliseconds) {
   NoteDelay(milliseconds);
   if (milliseconds <= 0) {
     PumpDevices(WaitReason::Delay);
@@ -43,15 +37,6 @@ void Delay(int32_t milliseconds) {
 
 namespace {
 
-TimeOfDay TapedTimeOfDay() {
-  if (TapeMode == Tape::Check) return ReplayTimeOfDay();
-  HaltIfAsked(ExitRequested());
-  if (TapeMode == Tape::Replay) return ReplayTimeOfDay();
-  const TimeOfDay reading = PcClockReading(GameTimeOfDayMilliseconds());
-  RecordTimeOfDay(reading);
-  return reading;
-}
-
 // The last reading and its millisecond: the table screen's letters read
 // the clock for every tile, mostly within one millisecond.
 int64_t lastReadMs = -1;
@@ -59,10 +44,8 @@ TimeOfDay lastReading;
 
 }  // namespace
 
-// A game without a tape pays for one test of the mode, and for the
-// conversion once a millisecond.
-TimeOfDay GetTimeOfDay() {
-  if (TapeMode != Tape::Off) return TapedTimeOfDay();
+// The conversion is paid once a millisecond.
+TimeOfDay LiveTimeOfDay() {
   HaltIfAsked(ExitRequested());
   const int64_t ms = GameTimeOfDayMilliseconds();
   if (ms != lastReadMs) {

@@ -154,8 +154,8 @@ std::string FileDifference(const char* name, const RecordedFile& recorded) {
 
 }  // namespace
 
-void StartReplay() {
-  checking = TapeMode == Tape::Check;
+void StartReplay(bool check) {
+  checking = check;
   count = TapeCount();
   runLeft = 0;
   nextInput = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// Recording a game and playing one back, seen from the front: the one
-// place every input call, tone and wait of the game passes. The front asks
-// TapeMode what to do and calls one function here at each of those places.
+// Recording a game and playing one back, seen from the front's gate
+// (front/gate.cpp), the one place every input call, tone, wait and video
+// mode of the game passes: it asks TapeMode what to do with each and
+// calls the recorder's or the replay's side here.
 //
 // Recording: the front answers the game from the back-end as usual and
 // tells the recorder each answer; at the end the recording is written
@@ -58,9 +59,6 @@ void ReplayCheckpoint(int32_t delay);
 // byte).
 bool ReplayKeyAwaited();
 
-// A tone asked of a speaker, recorded or checked; false when the speaker
-// should stay silent (--check).
-bool TapeTone(uint16_t frequency);
 // Esc or a closed window during --replay: the program ends with 0, unchecked.
 [[noreturn]] void StopReplay();
 

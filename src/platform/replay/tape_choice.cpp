@@ -10,24 +10,14 @@
 
 #include "base/version.h"
 #include "platform/files.h"
-#include "platform/halt.h"
 #include "platform/posix/program_end.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
 #include "platform/replay/tape_state.h"
-#include "platform/surface.h"
 
 Tape TapeMode = Tape::Off;
-std::string TapePath;
-Recording Taped;
-int RecordFolder = -1;
-std::string RecordName;
 
 namespace {
-
-// The data files the game reads are far smaller; a larger one is hashed
-// by its first bytes.
-constexpr int32_t GameFileLimit = 1 << 20;
 
 // The whole recording, read without waiting on a FIFO or a device.
 std::string ReadWhole(const char* path) {
@@ -53,32 +43,6 @@ std::string ReadWhole(const char* path) {
 }
 
 }  // namespace
-
-std::string Hex(uint64_t hash) {
-  char text[20];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
-}
-
-void TapeCount::Checkpoint(uint64_t mark) {
-  ++checkpoints;
-  surfaceHash = FoldSurface(surfaceHash, Screen, ScreenBytes, mark);
-}
-
-RecordedFile GameFile(const char* name) {
-  std::vector<uint8_t> buffer(GameFileLimit);
-  int32_t size = 0;
-  RecordedFile file;
-  file.present = LoadByteFile(name, buffer.data(), GameFileLimit, size);
-  if (file.present) file.bytes.assign(reinterpret_cast<const char*>(buffer.data()), static_cast<size_t>(size));
-  return file;
-}
-
-void TapeFails(int exitCode, const std::string& text) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "glimbos: %s: %s\n", TapePath.c_str(), text.c_str());
-  Halt(exitCode);
-}
 
 void ChooseRecording(const char* path) {
   TapePath = path;
@@ -120,17 +84,11 @@ namespace {
 bool started = false;
 }
 
-bool TapeTone(uint16_t frequency) {
-  if (TapeMode == Tape::Record) RecordTone(frequency);
-  if (TapeMode == Tape::Replay || TapeMode == Tape::Check) ReplayTone(frequency);
-  return TapeMode != Tape::Check;
-}
-
 void StartTape() {
   started = true;
   FinishOnHalt(FinishTape);
   if (TapeMode == Tape::Record) StartRecording();
-  if (TapeMode == Tape::Replay || TapeMode == Tape::Check) StartReplay();
+  if (TapeMode == Tape::Replay || TapeMode == Tape::Check) StartReplay(TapeMode == Tape::Check);
 }
 
 int FinishTape(int exitCode) {

@@ -39,5 +39,5 @@ RecordedFile GameFile(const char* name);
 // The two sides of StartTape and FinishTape.
 void StartRecording();
 int FinishRecording(int exitCode);
-void StartReplay();
+void StartReplay(bool check);
 int FinishReplay(int exitCode);
