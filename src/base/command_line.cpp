@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/shown_text.h"
 #include "base/version.h"
 
 namespace {
@@ -120,7 +121,8 @@ int NextProgramOption(CommandLine& line, const ProgramOptions& program, int& exi
   char mistake[256];
   int option = NextOption(line, program.options, program.optionCount, mistake);
   if (option == OptionMistake) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.name, mistake, program.name);
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.name, Shown(mistake).text,
+                 program.name);
     std::fflush(stderr);
     exitCode = 2;
     return ProgramEnds;

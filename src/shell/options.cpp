@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/command_line.h"
+#include "base/shown_text.h"
 #include "platform/display.h"
 #include "platform/folders.h"
 #include "platform/halt.h"
@@ -89,7 +90,7 @@ const ProgramOptions Game = {"glimbos", HelpText, Options, OptionCount, Help, Ve
 
 // A mistake the command-line reader cannot see, told the way it tells its own.
 [[noreturn]] void Mistake(const char* what) {
-  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", Game.name, what, Game.name);
+  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", Game.name, Shown(what).text, Game.name);
   Halt(2);
 }
 

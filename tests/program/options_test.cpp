@@ -229,6 +229,38 @@ TEST(Options, AUserFolderThatCannotBeMadeEndsWithOne) {
   }
 }
 
+// Words of the command line and the paths it names come back on stderr
+// with their control bytes escaped: none of them reaches the terminal.
+TEST(Options, NoControlByteOfAWordReachesStderr) {
+  const std::string escape = "\x1b]0;owned\x07\x1b[2J\x9b" "31m";
+  const std::string shown = "\\x1B]0;owned\\x07\\x1B[2J\\x9B31m";
+  struct WordCase {
+    std::vector<std::string> arguments;
+    std::string shownPart;  // how the word appears in the message
+  };
+  const std::vector<WordCase> cases = {
+      {{"--bogus" + escape}, "'--bogus" + shown + "'"},
+      {{"-\x1b"}, "'\\x1B'"},
+      {{"operand" + escape}, "'operand" + shown + "'"},
+      {{"--volume", escape}, "not '" + shown + "'"},
+      {{"--check", "missing" + escape + ".rec"}, "missing" + shown + ".rec"},
+      {{"--replay", "missing" + escape + ".rec"}, "missing" + shown + ".rec"},
+  };
+  for (const WordCase& c : cases) {
+    harness::Folder dir;
+    harness::CopyGameData(dir);
+    harness::Process game;
+    ASSERT_TRUE(game.Start({GLIMBOS_BINARY, dir.Path(), "", false, {}, c.arguments}));
+    EXPECT_EQ(game.Wait(), 2) << c.arguments[0];
+    const std::string& errors = game.Errors();
+    EXPECT_NE(errors.find(c.shownPart), std::string::npos) << errors;
+    for (char byte : errors)
+      EXPECT_TRUE(byte == '\n' || (static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7f &&
+                                   static_cast<unsigned char>(byte) < 0x80))
+          << c.arguments[0] << ": byte " << int(static_cast<unsigned char>(byte)) << " in " << errors;
+  }
+}
+
 TEST(Options, EndOfOptionsAloneChangesNothing) {
   harness::Folder dir;
   harness::CopyGameData(dir);

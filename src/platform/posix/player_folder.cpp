@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/shown_text.h"
 #include "platform/halt.h"
 #include "platform/posix/player_folders.h"
 
@@ -159,13 +160,13 @@ void EnterPlayerFolder(const char* program) {
     Halt(1);
   }
   if (!MakeFolders(folder) || chdir(folder) != 0) {
-    std::fprintf(stderr, "%s: cannot use the folder %s: %s\n", program, folder, std::strerror(errno));
+    std::fprintf(stderr, "%s: cannot use the folder %s: %s\n", program, Shown(folder).text, std::strerror(errno));
     Halt(1);
   }
   // The player's files are kept only where nobody else may change them.
   const char* refusal = OthersMayChange();
   if (refusal != nullptr) {
-    std::fprintf(stderr, "%s: cannot use the folder %s: %s\n", program, folder, refusal);
+    std::fprintf(stderr, "%s: cannot use the folder %s: %s\n", program, Shown(folder).text, refusal);
     Halt(1);
   }
   inPlayerFolder = true;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/shown_text.h"
 #include "base/version.h"
 #include "platform/files.h"
 #include "platform/replay/recording.h"
@@ -85,7 +86,7 @@ int FinishRecording(int exitCode) {
   Taped.checkpoints = count.checkpoints;
   Taped.exitCode = exitCode;
   if (WriteTaped(WriteRecording(Taped))) return exitCode;
-  std::fprintf(stderr, "glimbos: %s: the recording could not be written\n", TapePath.c_str());
+  std::fprintf(stderr, "glimbos: %s: the recording could not be written\n", Shown(TapePath.c_str()).text);
   return exitCode == 0 ? 1 : exitCode;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/shown_text.h"
 #include "platform/halt.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
@@ -35,7 +36,7 @@ int home = -1;
 // One line on stderr, as every message of a replay.
 void Report(const std::string& text) {
   std::fflush(stdout);
-  std::fprintf(stderr, "glimbos: %s: %s\n", TapePath.c_str(), text.c_str());
+  std::fprintf(stderr, "glimbos: %s: %s\n", Shown(TapePath.c_str()).text, Shown(text.c_str()).text);
 }
 
 [[noreturn]] void Differs(const std::string& what, const std::string& expected, const std::string& came) {

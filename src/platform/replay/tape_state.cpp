@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/shown_text.h"
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/surface.h"
@@ -42,6 +43,6 @@ RecordedFile GameFile(const char* name) {
 
 void TapeFails(int exitCode, const std::string& text) {
   std::fflush(stdout);
-  std::fprintf(stderr, "glimbos: %s: %s\n", TapePath.c_str(), text.c_str());
+  std::fprintf(stderr, "glimbos: %s: %s\n", Shown(TapePath.c_str()).text, Shown(text.c_str()).text);
   Halt(exitCode);
 }

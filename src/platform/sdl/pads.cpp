@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/shown_text.h"
 #include "platform/key_buffer.h"
 #include "platform/posix/player_folders.h"
 #include "platform/files/regular_file.h"
@@ -85,7 +86,7 @@ void Plugged(int deviceIndex) {
     char guid[33];
     SDL_JoystickGetGUIDString(id, guid, sizeof guid);
     std::fprintf(stderr, "glimbos: game pad \"%s\" (%s) ignored: SDL has no mapping for it\n",
-                 name != nullptr ? name : "", guid);
+                 Shown(name != nullptr ? name : "").text, guid);
     return;
   }
   int seat;
