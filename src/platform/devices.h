@@ -1,21 +1,29 @@
 #pragma once
-// The devices under the front. The front (src/platform/front) is the one
-// place every key, tick and frame passes: the key reads and their pacing,
-// the delay, the time of day, when a frame is shown, the video mode and
-// the speaker, and acting on a request to end the program. One back-end
-// is linked under it into each program (the real one: sdl/ with posix/;
-// the browser's: web/; the scripted one of the tests) and supplies every
-// call below: plain functions, chosen when linking.
+// The contract of a back-end: every call below, and nothing else, is what
+// a back-end supplies, as plain functions chosen when linking. One is
+// linked into each program: the real one (sdl/ with posix/), the
+// browser's (web/), the scripted one of the tests (tests/platform) and the
+// null one (null/), which proves that this file is the whole of it.
 //
-// Calls run one way: the game calls the front, the front calls these. A
-// back-end calls nothing above it: it posts the keys it receives into the
-// key buffer (platform/key_buffer.h) and reports a request to end (the
-// window closed, a signal) for the front to act on. It gives back what it
-// opened (the tone, the picture) when the program exits, however it ends:
-// the real one through std::atexit, so Halt (posix/halt.cpp), which the
-// files call too, needs nothing above posix (what the game finishes
-// first is handed to it: posix/program_end.h).
+// The front (src/platform/front) is the one place every key, tick and
+// frame passes: the key reads and their pacing, the delay, the time of
+// day, when a frame is shown, the video mode and the speaker, and acting
+// on a request to end the program. The game calls the front; the front
+// calls the devices below. A few calls the game makes itself, through the
+// headers it sees: the console (console.h), the end (halt.h) and the
+// player's folder (folders.h); and the files service asks for the
+// installed data files.
+//
+// Calls run one way. A back-end calls nothing above it: it posts the keys
+// it receives into the key buffer (platform/key_buffer.h) and reports a
+// request to end (the window closed, a signal) for the front to act on.
+// It gives back what it opened (the tone, the picture) when the program
+// exits, however it ends: the real one through std::atexit, so Halt
+// (posix/halt.cpp), which the files call too, needs nothing above posix
+// (what the game finishes first is handed to it: posix/program_end.h).
 #include <cstdint>
+
+#include "base/short_string.h"
 
 // What a device reports when nothing asks the program to end.
 constexpr int NoExit = -1;
@@ -83,3 +91,22 @@ void StopTone();
 // True silences the tone that sounds, false lets it sound on as it was;
 // while it is held the game asks for no tone.
 void HoldSpeaker(bool held);
+
+// --- the text console (console.h says what the game may rely on) ---
+void ConsoleClear();
+void ConsoleWrite(const ShortString& text);
+void ConsoleEndLine();
+void ConsoleForeground(int colour);
+void ConsoleBackground(int colour);
+void ConsoleNormalColours();
+
+// --- the end (halt.h) ---
+[[noreturn]] void Halt(int exitCode);
+
+// --- folders ---
+// Makes the player's own folder the current one (folders.h).
+void EnterPlayerFolder(const char* program);
+// Opens the installed copy of a read-only data file for reading, for a
+// current folder that has none; -1 when there is none (a back-end with
+// nothing installed always gives -1).
+int OpenInstalledData(const char* name);

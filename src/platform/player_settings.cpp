@@ -6,12 +6,14 @@ constexpr int FullVolume = 100;
 
 }  // namespace
 
+bool StartFullScreen = true;
 bool FullScreenChosen = false;
 bool WholePixelScale = false;
 int SpeakerVolume = FullVolume;
 bool SleepWhenAway = true;
 
 void ResetPlayerSettings() {
+  StartFullScreen = true;
   FullScreenChosen = false;
   WholePixelScale = false;
   SpeakerVolume = FullVolume;

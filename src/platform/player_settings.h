@@ -3,6 +3,10 @@
 // command line, set before the picture first opens. Every back-end reads
 // those that concern it.
 
+// How the picture shows when mode 0x13 opens it: on the whole desktop (the
+// default) or in a window. Read at each opening by a back-end that has
+// the choice.
+extern bool StartFullScreen;
 // The command line chose the picture's shape (StartFullScreen); without
 // that choice the shape the picture was last closed in counts.
 extern bool FullScreenChosen;

@@ -273,7 +273,6 @@ void ClosePicture() {
   S().pictureOpen = false;
 }
 bool PictureOpen() { return S().pictureOpen; }
-bool StartFullScreen = true;
 bool PictureStale() { return false; }
 // As long as the front can count in milliseconds (an int of them), some
 // 24 days of the virtual clock: longer, and its count of the milliseconds

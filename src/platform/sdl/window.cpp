@@ -16,8 +16,6 @@
 #include "platform/sdl/x_connection.h"
 #include "platform/surface.h"
 
-bool StartFullScreen = true;
-
 namespace {
 
 constexpr int WindowScale = 3;

@@ -32,8 +32,6 @@ void Paint(int pixel, uint8_t index) {
 
 }  // namespace
 
-bool StartFullScreen = false;
-
 bool OpenPicture() {
   // Setting the mode clears the picture, as the BIOS does.
   std::memset(Screen, 0, sizeof Screen);
