@@ -20,14 +20,13 @@
 #include "gfx/sprites.h"
 #include "levels/level_store.h"
 #include "platform/files.h"
+#include "platform/files/files_line_end.h"
+#include "platform/files/files_listing.h"
+#include "platform/files/files_pending.h"
+#include "platform/files/files_temporaries.h"
 #include "platform/front/front.h"
 #include "platform/player_settings.h"
 #include "platform/steering.h"
-#include "platform/files/files_line_end.h"
-#include "platform/files/files_listing.h"
-#include "platform/files/files_mapped.h"
-#include "platform/files/files_pending.h"
-#include "platform/files/files_temporaries.h"
 #include "scripted.h"
 #include "shell/program.h"
 #include "shell/startup.h"
@@ -50,7 +49,6 @@ inline void FreshGame() {
   ForgetSweptFiles();
   ClearSkipBuffer();
   ClearListingBuffer();
-  ResetMappedSearch();
   // gfx, levels
   ForgetGridFiles();
   ResetFont();

@@ -9,14 +9,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/halt.h"
-#include "platform/posix/data_folders.h"
 #include "platform/files/files_line_end.h"
 #include "platform/files/files_location.h"
-#include "platform/files/files_mapped.h"
 #include "platform/files/files_names.h"
 #include "platform/files/files_replace.h"
 #include "platform/files/files_temporaries.h"
+#include "platform/halt.h"
+#include "platform/posix/data_folders.h"
 
 namespace {
 
@@ -129,23 +128,10 @@ uint8_t skipped[SkipReadSize];
 // clears that much, not all of it.
 size_t skippedFilled = 0;
 
-// Passes over what is left of the line, only searched for its end:
-// through a mapping of the file when much is left, in large reads
-// otherwise or when the mapping gives up. The file is then at that end
-// (the buffer holding it and what follows, after reads). False at the end
-// of the file.
+// Passes over what is left of the line, only searched for its end, in
+// large reads. The file is then at that end (the buffer holding it and
+// what follows). False at the end of the file.
 bool SkipToLineEnd(TextFile& file) {
-  struct stat info;
-  const off_t from = lseek(file.handle, 0, SEEK_CUR);
-  if (from >= 0 && fstat(file.handle, &info) == 0 && info.st_size - from >= MapAtLeast) {
-    int64_t at = 0;
-    const MappedSearch searched = SearchMapped(file.handle, from, info.st_size, at);
-    // Found: the file is set at the end. NotFound: the rest from there, and
-    // what was added since, is read. Failed: read as any other.
-    if (searched != MappedSearch::Failed && lseek(file.handle, static_cast<off_t>(at), SEEK_SET) < 0)
-      RuntimeError(ReadBeyondEnd);
-    if (searched == MappedSearch::Found) return true;
-  }
   for (;;) {
     ssize_t got = read(file.handle, skipped, sizeof skipped);
     if (got < 0 && errno == EINTR) continue;

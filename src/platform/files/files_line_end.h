@@ -12,16 +12,8 @@ constexpr uint8_t EndOfContent = 26;
 // memory.
 constexpr size_t SkipReadSize = 256 * 1024;
 
-// The first CR or byte 26 among the bytes, null when there is none: one
-// pass over them, with 32-byte vectors where the processor has them.
+// The first CR or byte 26 among the bytes, null when there is none.
 const uint8_t* FindLineEnd(const uint8_t* bytes, size_t count);
-
-// The two ways FindLineEnd chooses between, for the tests to hold each to
-// the same cases: the portable one, two library searches, and the one with
-// 32-byte vectors, which only a processor that HasWideLineEndSearch runs.
-const uint8_t* FindLineEndPortably(const uint8_t* bytes, size_t count);
-const uint8_t* FindLineEndWide(const uint8_t* bytes, size_t count);
-bool HasWideLineEndSearch();
 
 // Puts the buffer those pieces are read into back as at program start.
 void ClearSkipBuffer();

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/files/files_line_end.h"
-#include "platform/files/files_mapped.h"
 #include "platform/files/files_names.h"
 #include "scores/default_table.h"
 #include "scores/hiscore_file.h"
@@ -65,6 +64,8 @@ TEST(TextReading, FollowsTheLineRules) {
   // the end of the first buffer read, reaches at bytes into its reads.
   const int64_t Buffer = sizeof TextFile().buffer;
   const int64_t LargeRead = SkipReadSize;
+  // Rests long enough that a reader might map them rather than read them.
+  const int64_t Megabyte = 1024 * 1024, SixteenMegabytes = 16 * Megabyte;
   auto Line = [&](int64_t at) { return std::string(static_cast<size_t>(Buffer + at), 'e'); };
   // Lines after it that run past what one buffer holds.
   std::string shortLines;
@@ -115,21 +116,20 @@ TEST(TextReading, FollowsTheLineRules) {
       {"byte 26 first in a large read", Line(LargeRead) + "\x1a\r\nmore", {std::string(255, 'e'), "", ""}},
       {"byte 26 before a CR in the same read", Line(LargeRead + 5) + "\x1a\rmore", {std::string(255, 'e'), "", ""}},
       {"byte 26 after a CR in the same read", Line(LargeRead + 5) + "\r\x1amore", {std::string(255, 'e'), "", ""}},
-      {"a rest one byte short of being mapped", Line(MapAtLeast - 7) + "\r\nnext", {std::string(255, 'e'), "next", ""}},
-      {"a rest just long enough to be mapped", Line(MapAtLeast - 6) + "\r\nnext", {std::string(255, 'e'), "next", ""}},
-      {"CR LF far into a mapped rest", Line(MapAtLeast + 5) + "\r\nnext\r\n", {std::string(255, 'e'), "next", ""}},
-      {"a lone CR far into a mapped rest", Line(MapAtLeast + 5) + "\rnext", {std::string(255, 'e'), "next", ""}},
-      {"byte 26 far into a mapped rest", Line(MapAtLeast + 5) + "\x1a\r\nmore", {std::string(255, 'e'), "", ""}},
-      {"a mapped last line without a line end", Line(MapAtLeast + 5), {std::string(255, 'e'), "", ""}},
-      {"CR LF across the mapping's windows",
-       Line(MapWindow - Buffer - 1) + "\r\nnext",
+      {"a rest one byte short of a megabyte", Line(Megabyte - 7) + "\r\nnext", {std::string(255, 'e'), "next", ""}},
+      {"a rest of a megabyte", Line(Megabyte - 6) + "\r\nnext", {std::string(255, 'e'), "next", ""}},
+      {"CR LF past a megabyte into the rest", Line(Megabyte + 5) + "\r\nnext\r\n", {std::string(255, 'e'), "next", ""}},
+      {"a lone CR past a megabyte into the rest", Line(Megabyte + 5) + "\rnext", {std::string(255, 'e'), "next", ""}},
+      {"byte 26 past a megabyte into the rest", Line(Megabyte + 5) + "\x1a\r\nmore", {std::string(255, 'e'), "", ""}},
+      {"a last line of over a megabyte without a line end", Line(Megabyte + 5), {std::string(255, 'e'), "", ""}},
+      {"CR LF across 16 MB into the rest",
+       Line(SixteenMegabytes - Buffer - 1) + "\r\nnext",
        {std::string(255, 'e'), "next", ""}},
-      {"a line end in a later window", Line(MapWindow + 1000) + "\r\n" + shortLines, afterLong},
-      // Kept by the system in small pages: left to reads after a window.
-      {"a line end in small pages after the first window", Line(MapWindow + 1000) + "\r\n" + shortLines, afterLong,
-       4096},
-      {"a lone CR in small pages right after the first window",
-       Line(MapWindow - Buffer) + "\rnext",
+      {"a line end past 16 MB into the rest", Line(SixteenMegabytes + 1000) + "\r\n" + shortLines, afterLong},
+      // Kept by the system in small pages.
+      {"a line end in small pages past 16 MB", Line(SixteenMegabytes + 1000) + "\r\n" + shortLines, afterLong, 4096},
+      {"a lone CR in small pages right at 16 MB",
+       Line(SixteenMegabytes - Buffer) + "\rnext",
        {std::string(255, 'e'), "next", ""},
        4096},
       {"CR LF across the buffer edge", boundary, boundaryLines},

@@ -1,6 +1,6 @@
-// The search for a line end in the rest of an over-long line, each way
-// of it held to the same cases: where a CR or a byte 26 falls against the
-// 32- and 64-byte steps of the wide search and its last few bytes.
+// The search for a line end in the rest of an over-long line: where a CR
+// or a byte 26 falls against the steps a vectorised search takes and its
+// last few bytes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,9 +22,7 @@ struct SearchCase {
   long found;                  // -1 for none
 };
 
-using Search = const uint8_t* (*)(const uint8_t*, size_t);
-
-void HoldToTheCases(Search search) {
+TEST(LineEndSearch, FindsTheFirstCROrByte26) {
   const SearchCase cases[] = {
       {"nothing to search", 0, {}, -1},
       {"no end", 1000, {}, -1},
@@ -46,7 +44,7 @@ void HoldToTheCases(Search search) {
   // Filler of the bytes next to both and of both with the high bit set.
   const uint8_t filler[] = {12, 14, 25, 27, 13 + 128, 26 + 128, 'x', 10};
   for (const SearchCase& c : cases) {
-    // And at each start against the vectors' 32 bytes.
+    // And at each start against a vector's 32 bytes.
     for (size_t shift : {0, 1, 7, 31}) {
       SCOPED_TRACE(std::string(c.what) + ", starting " + std::to_string(shift) + " bytes in");
       std::vector<uint8_t> bytes(c.size + shift + 64);
@@ -54,19 +52,10 @@ void HoldToTheCases(Search search) {
       // What lies past the bytes searched is an end, never to be found.
       bytes[shift + c.size] = 13;
       for (const PlacedByte& p : c.placed) bytes[shift + p.at] = p.byte;
-      const uint8_t* got = search(bytes.data() + shift, c.size);
+      const uint8_t* got = FindLineEnd(bytes.data() + shift, c.size);
       EXPECT_EQ(got == nullptr ? -1L : static_cast<long>(got - (bytes.data() + shift)), c.found);
     }
   }
 }
-
-TEST(LineEndSearch, PortableFindsTheFirstCROrByte26) { HoldToTheCases(FindLineEndPortably); }
-
-TEST(LineEndSearch, WideFindsTheFirstCROrByte26) {
-  if (!HasWideLineEndSearch()) GTEST_SKIP() << "the processor has no 32-byte vectors";
-  HoldToTheCases(FindLineEndWide);
-}
-
-TEST(LineEndSearch, ChosenFindsTheFirstCROrByte26) { HoldToTheCases(FindLineEnd); }
 
 }  // namespace
