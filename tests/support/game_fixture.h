@@ -13,17 +13,13 @@
 #include "support/game_data.h"
 #include "support/pictures.h"
 
-namespace fixture {
-
-using support::DefaultTable;
-using support::ExitCodeOf;
-using support::SpriteColour;
+namespace support {
 
 // Walls all round, worm one's start at (10, 12), worm two's at (22, 12).
-inline std::string Levels() { return support::RingLevelsFile(10, 12, 22, 12); }
+inline std::string Levels() { return RingLevelsFile(10, 12, 22, 12); }
 
-inline void WriteDataFiles(const support::Folder& dir) {
-  dir.Write("SPRITES.DAT", support::FlatSpriteSheet());
+inline void WriteDataFiles(const Folder& dir) {
+  dir.Write("SPRITES.DAT", FlatSpriteSheet());
   dir.Write("LEVELS.DAT", Levels());
 }
 
@@ -50,4 +46,4 @@ inline void ExpectPixels(const std::vector<Pixel>& pixels, const char* what) {
     EXPECT_EQ(scripted::PixelAt(p.x, p.y), p.colour) << what << " at (" << p.x << ", " << p.y << ")";
 }
 
-}  // namespace fixture
+}  // namespace support

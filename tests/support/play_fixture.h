@@ -30,7 +30,7 @@
 #include "support/pictures.h"
 #include "support/screen_texts.h"
 
-namespace fixture {
+namespace support {
 
 // --- levels ---
 
@@ -49,7 +49,7 @@ inline void SetLevel(uint8_t level, const std::vector<std::string>& rows) {
 
 // A ring of walls with nothing inside but the two start cells.
 inline void OpenLevel(uint8_t level, Cell one, Cell two) {
-  support::OpenField(LevelMaps[level - 1], one.column, one.row, two.column, two.row);
+  OpenField(LevelMaps[level - 1], one.column, one.row, two.column, two.row);
 }
 
 // Every level open, with its start cells in a row of its own (row level + 4),
@@ -97,25 +97,15 @@ inline void MoveItemTo(Cell cell) {
 
 // --- sprites ---
 
-using support::FirstSpriteColour;
-using support::SpriteColour;
-
 // Writes the flat sprite sheet into the folder (the current one) and loads
 // it, not a sheet an earlier test of the program left kept.
-inline void LoadSpriteSheet(const support::Folder& dir) {
-  dir.Write("SPRITES.DAT", support::FlatSpriteSheet());
+inline void LoadSpriteSheet(const Folder& dir) {
+  dir.Write("SPRITES.DAT", FlatSpriteSheet());
   ForgetGridFiles();
   LoadSprites();
 }
 
 // --- the screen ---
-
-using support::BoundsOf;
-using support::Box;
-using support::BoxIs;
-using support::Cut;
-using support::Picture;
-using support::Snapshot;
 
 inline void FillPattern() {
   for (int i = 0; i < ScreenBytes; ++i) Screen[i] = static_cast<uint8_t>(1 + (i * 7 + i / 320) % 90);
@@ -130,17 +120,17 @@ inline bool CellShows(const Picture& picture, Cell cell, const char* sprite) {
 // real picture.
 inline Picture TextImage(int x, int y, Colour colour, const ShortString& text, Box box) {
   Picture expected(ScreenBytes, 0);
-  support::PaintText(expected, x, y, colour, text.CStr());
+  PaintText(expected, x, y, colour, text.CStr());
   return Cut(expected, box);
 }
 
 // The panel block at a top as it should read: every line, where it belongs.
 inline void ExpectPanel(const Picture& picture, int16_t top, Colour colour, const char* name, const char* score,
                         const char* lives) {
-  for (const support::PlainLine& line : support::PanelLines(top, colour, name, score, lives)) {
+  for (const PlainLine& line : PanelLines(top, colour, name, score, lives)) {
     const Box box = {264, line.y, 319, line.y + 6};
     Picture expected(ScreenBytes, 0);
-    support::Paint(expected, line);
+    Paint(expected, line);
     EXPECT_EQ(Cut(picture, box), Cut(expected, box)) << "panel line \"" << line.text << "\" at top " << top;
   }
 }
@@ -166,7 +156,7 @@ class PlayTest : public ::testing::Test {
     LoadSpriteSheet(dir_);
     SetGameSpeed(170);
   }
-  support::WorkFolder dir_;
+  WorkFolder dir_;
 };
 
 // --- directing play ---
@@ -211,4 +201,4 @@ inline void LastMealAhead(const Worm& worm) {
   MealAhead(worm);
 }
 
-}  // namespace fixture
+}  // namespace support

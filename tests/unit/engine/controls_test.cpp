@@ -187,9 +187,9 @@ class Pause : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    fixture::LoadSpriteSheet(dir_);
-    fixture::FillPattern();
-    before_ = fixture::Snapshot();
+    support::LoadSpriteSheet(dir_);
+    support::FillPattern();
+    before_ = support::Snapshot();
     WormOne = Worm{};
     WormOne.DeltaX = 1;
     WormOne.Lives = WormOne.LivesAtStart = 3;
@@ -203,7 +203,7 @@ class Pause : public ::testing::Test {
     scripted::SetKeyFeeder([&] {
       if (answered) return;
       answered = true;
-      during_ = fixture::Snapshot();
+      during_ = support::Snapshot();
       Push(during);
       Push(after);
     });
@@ -213,13 +213,13 @@ class Pause : public ::testing::Test {
   }
 
   support::WorkFolder dir_;
-  fixture::Picture before_, during_;
+  support::Picture before_, during_;
 };
 
 TEST_F(Pause, ShowsStopUntilPAndPutsThePixelsBack) {
   PauseWith(Poll::Arrows, {Plain('q'), Plain('p')}, {});
-  support::ExpectShownInBoxThenPutBack(during_, fixture::SpriteColour("stop"), {115, 83, 147, 116}, before_,
-                                       fixture::Snapshot(), "the stop picture");
+  support::ExpectShownInBoxThenPutBack(during_, support::SpriteColour("stop"), {115, 83, 147, 116}, before_,
+                                       support::Snapshot(), "the stop picture");
   // A click going in and a click coming out.
   const std::vector<scripted::ToneEvent>& tones = scripted::ToneLog();
   ASSERT_EQ(tones.size(), 4u);

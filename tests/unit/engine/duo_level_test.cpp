@@ -15,15 +15,15 @@
 
 namespace {
 
-using fixture::BoardAt;
-using fixture::Laid;
-using fixture::SameCell;
+using support::BoardAt;
+using support::Laid;
+using support::SameCell;
 
 class DuoStep : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    fixture::LoadSpriteSheet(dir_);
+    support::LoadSpriteSheet(dir_);
     ResetExtraLifeSteps();
     ResetItemsEaten();
   }
@@ -51,7 +51,7 @@ TEST_F(DuoStep, WormOneMovesFirst) {
        Laid(1, {11, 12}, -1, 0, {12, 12}, {13, 12}, {14, 12}), Laid(2, {10, 10}, 0, -1, {10, 11}, {10, 12}, {10, 13}),
        true, false, {11, 12}, {10, 9}},
   };
-  fixture::OpenLevel(1, {3, 3}, {28, 20});
+  support::OpenLevel(1, {3, 3}, {28, 20});
   for (const auto& c : cases) {
     DrawLevel(1, "wre1");
     WormOne = c.one;
@@ -86,12 +86,12 @@ TEST_F(DuoStep, ItemPlacedAfterWormOnesMealEatenByWormTwoAtOnce) {
   EXPECT_TRUE(SameCell(WormTwo.Head, {19, 15}));
 }
 
-class DuoLevel : public fixture::PlayTest {
+class DuoLevel : public support::PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
     ResetExtraLifeSteps();
-    fixture::OpenLevel(4, {8, 12}, {24, 12});
+    support::OpenLevel(4, {8, 12}, {24, 12});
   }
 
   struct Result {
@@ -100,22 +100,22 @@ class DuoLevel : public fixture::PlayTest {
   };
 
   Result Play(Result start, uint8_t characterOne, uint8_t characterTwo, std::function<void(int attempt, int step)> onStep) {
-    fixture::Director director;
+    support::Director director;
     director.onGetReady = [this] {
-      seen_.push_back(fixture::Snapshot());
+      seen_.push_back(support::Snapshot());
       one_.push_back(WormOne);
       two_.push_back(WormTwo);
       step_ = 0;
     };
     director.onStep = [this, onStep] { onStep(static_cast<int>(seen_.size()), ++step_); };
-    fixture::Direct(director);
+    support::Direct(director);
     Result r = start;
     PlayDuoLevel(4, r.livesOne, r.livesTwo, r.scoreOne, r.scoreTwo, characterOne, characterTwo);
     scripted::SetKeyFeeder(nullptr);
     return r;
   }
 
-  std::vector<fixture::Picture> seen_;
+  std::vector<support::Picture> seen_;
   std::vector<Worm> one_, two_;
   int step_ = 0;
 };
@@ -123,16 +123,16 @@ class DuoLevel : public fixture::PlayTest {
 TEST_F(DuoLevel, AttemptStartsWithBothWormsAndBothPanelBlocks) {
   const Result r = Play({3, 4, 1200, 3400}, 2, 1, [](int, int) { scripted::PushKey(27); });
   ASSERT_EQ(seen_.size(), 1u);
-  fixture::ExpectPanel(seen_[0], 0, 2, "BOBBY", "00001200", "03");
-  fixture::ExpectPanel(seen_[0], 100, 13, "TRACY", "00003400", "04");
+  support::ExpectPanel(seen_[0], 0, 2, "BOBBY", "00001200", "03");
+  support::ExpectPanel(seen_[0], 100, 13, "TRACY", "00003400", "04");
   EXPECT_TRUE(SameCell(one_[0].Head, {8, 12}));
   EXPECT_EQ(one_[0].DeltaX, 1);
   EXPECT_TRUE(SameCell(two_[0].Head, {24, 12}));
   EXPECT_TRUE(SameCell(two_[0].Tail, {26, 12}));
   EXPECT_EQ(two_[0].DeltaX, -1);
-  EXPECT_TRUE(fixture::CellShows(seen_[0], {8, 12}, "bobbydirr"));
-  EXPECT_TRUE(fixture::CellShows(seen_[0], {24, 12}, "tracydirl"));
-  EXPECT_TRUE(fixture::CellShows(seen_[0], {25, 12}, "tracypart"));
+  EXPECT_TRUE(support::CellShows(seen_[0], {8, 12}, "bobbydirr"));
+  EXPECT_TRUE(support::CellShows(seen_[0], {24, 12}, "tracydirl"));
+  EXPECT_TRUE(support::CellShows(seen_[0], {25, 12}, "tracypart"));
   // Escape ends the level for both players at once.
   EXPECT_EQ(r.livesOne, 0);
   EXPECT_EQ(r.livesTwo, 0);
@@ -143,13 +143,13 @@ TEST_F(DuoLevel, AttemptStartsWithBothWormsAndBothPanelBlocks) {
 // Two pads each steer their own player's worm while the level plays.
 TEST_F(DuoLevel, TellsThatTheKeysSteerTwoWormsWhileItPlays) {
   std::vector<Steering> told;
-  fixture::Director director;
+  support::Director director;
   director.onGetReady = [&] { told.push_back(CurrentSteering()); };
   director.onStep = [&] {
     told.push_back(CurrentSteering());
     if (told.size() == 3) scripted::PushKey(27);
   };
-  fixture::Direct(director);
+  support::Direct(director);
   uint8_t livesOne = 3, livesTwo = 3;
   int32_t scoreOne = 0, scoreTwo = 0;
   PlayDuoLevel(4, livesOne, livesTwo, scoreOne, scoreTwo, 1, 2);
@@ -171,8 +171,8 @@ TEST_F(DuoLevel, BothCrashInOneCycle) {
     const Result r = Play(c.start, 1, 3, [](int attempt, int step) {
       if (step != 1) return;
       if (attempt == 1) {
-        fixture::WallAhead(WormOne);
-        fixture::WallAhead(WormTwo);
+        support::WallAhead(WormOne);
+        support::WallAhead(WormTwo);
       } else {
         scripted::PushKey(27);
       }
@@ -188,10 +188,10 @@ TEST_F(DuoLevel, BothCrashInOneCycle) {
     if (c.attempts == 1) {
       EXPECT_EQ(r.livesOne, 0);
       EXPECT_EQ(r.livesTwo, 0);
-      const fixture::Picture last = fixture::Snapshot();
-      const Colour crash = fixture::SpriteColour("crash");
-      EXPECT_TRUE(fixture::BoxIs(last, {64 - 26, 90, 64 + 28, 109}, crash));
-      EXPECT_TRUE(fixture::BoxIs(last, {192 - 26, 90, 192 + 28, 109}, crash));
+      const support::Picture last = support::Snapshot();
+      const Colour crash = support::SpriteColour("crash");
+      EXPECT_TRUE(support::BoxIs(last, {64 - 26, 90, 64 + 28, 109}, crash));
+      EXPECT_TRUE(support::BoxIs(last, {192 - 26, 90, 192 + 28, 109}, crash));
     } else {
       // Each lost one life; the level starts again for both.
       EXPECT_EQ(one_[1].Lives, 2);
@@ -199,16 +199,16 @@ TEST_F(DuoLevel, BothCrashInOneCycle) {
       EXPECT_EQ(one_[1].Length, 1);
       EXPECT_TRUE(SameCell(one_[1].Head, {8, 12}));
       EXPECT_TRUE(SameCell(two_[1].Head, {24, 12}));
-      fixture::ExpectPanel(seen_[1], 0, 13, "TRACY", "00000000", "02");
-      fixture::ExpectPanel(seen_[1], 100, 32, "LOUIS", "00000000", "01");
+      support::ExpectPanel(seen_[1], 0, 13, "TRACY", "00000000", "02");
+      support::ExpectPanel(seen_[1], 100, 32, "LOUIS", "00000000", "01");
     }
   }
 }
 
 TEST_F(DuoLevel, ItemsAreSharedAndCountedForBoth) {
   const Result r = Play({3, 3, 0, 0}, 1, 2, [](int, int step) {
-    if (step <= 3) fixture::MealAhead(WormOne);
-    if (step >= 4 && step <= 6) fixture::MealAhead(WormTwo);
+    if (step <= 3) support::MealAhead(WormOne);
+    if (step >= 4 && step <= 6) support::MealAhead(WormTwo);
     if (step == 7) scripted::PushKey(27);
   });
   EXPECT_EQ(r.scoreOne, 100 + 200 + 300);
@@ -233,8 +233,8 @@ TEST_F(DuoLevel, EndsAtOnceWhenEitherPlayerIsOut) {
     seen_.clear();
     const Result r = Play(c.start, 3, 1, [&](int, int step) {
       if (step != 1) return;
-      if (c.wallOne) fixture::WallAhead(WormOne);
-      if (c.wallTwo) fixture::WallAhead(WormTwo);
+      if (c.wallOne) support::WallAhead(WormOne);
+      if (c.wallTwo) support::WallAhead(WormTwo);
     });
     EXPECT_EQ(seen_.size(), 1u) << c.what;
     EXPECT_EQ(r.livesOne, c.back.livesOne) << c.what;
@@ -248,8 +248,8 @@ TEST_F(DuoLevel, EndsAtOnceWhenEitherPlayerIsOut) {
 TEST_F(DuoLevel, TenthItemWithACrashInTheSameCycle) {
   const Result r = Play({3, 3, 0, 0}, 1, 2, [](int, int step) {
     if (step != 1) return;
-    fixture::LastMealAhead(WormOne);
-    fixture::WallAhead(WormTwo);
+    support::LastMealAhead(WormOne);
+    support::WallAhead(WormTwo);
   });
   EXPECT_EQ(seen_.size(), 1u);
   EXPECT_EQ(ItemsEaten, 10);
@@ -261,7 +261,7 @@ TEST_F(DuoLevel, TenthItemWithACrashInTheSameCycle) {
 TEST_F(DuoLevel, EscapeInTheStepOfAnExtraLifeLeavesThatPlayerOne) {
   const Result r = Play({4, 4, 49900, 0}, 1, 2, [](int, int step) {
     if (step != 1) return;
-    fixture::MealAhead(WormOne);
+    support::MealAhead(WormOne);
     scripted::PushKey(27);
   });
   EXPECT_EQ(seen_.size(), 1u) << "player two is out, so no new attempt";
@@ -272,17 +272,17 @@ TEST_F(DuoLevel, EscapeInTheStepOfAnExtraLifeLeavesThatPlayerOne) {
 
 TEST_F(DuoLevel, WormTwosExtraLifeRedrawsOnlyTheLowerBlock) {
   ExtraLifeStep[1] = 1;
-  fixture::Picture afterMeal;
+  support::Picture afterMeal;
   const Result r = Play({2, 2, 49900, 49900}, 1, 3, [&](int, int step) {
-    if (step == 1) fixture::MealAhead(WormTwo);
+    if (step == 1) support::MealAhead(WormTwo);
     if (step == 2) {
-      afterMeal = fixture::Snapshot();
+      afterMeal = support::Snapshot();
       scripted::PushKey(27);
     }
   });
   ASSERT_FALSE(afterMeal.empty());
-  fixture::ExpectPanel(afterMeal, 0, 13, "TRACY", "00049900", "02");
-  fixture::ExpectPanel(afterMeal, 100, 32, "LOUIS", "00050000", "03");
+  support::ExpectPanel(afterMeal, 0, 13, "TRACY", "00049900", "02");
+  support::ExpectPanel(afterMeal, 100, 32, "LOUIS", "00050000", "03");
   EXPECT_EQ(ExtraLifeStep[1], 1);
   EXPECT_EQ(ExtraLifeStep[2], 2);
   EXPECT_EQ(r.livesTwo, 0);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using fixture::BoardAt;
+using support::BoardAt;
 
 // Where the one item on the Board is.
 bool ItemCell(Cell& cell) {
@@ -30,7 +30,7 @@ class Items : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    fixture::LoadSpriteSheet(dir_);
+    support::LoadSpriteSheet(dir_);
     ResetWorms();
     ResetItemsEaten();
   }
@@ -53,7 +53,7 @@ TEST_F(Items, NeverOnWallsWormsTheRingOrAnExcludedLine) {
       {"a one-player level with worm two never used", {9, 3}, {0, 0}},
   };
   std::set<Colour> itemColours;
-  for (const char* name : ItemSprites) itemColours.insert(fixture::SpriteColour(name));
+  for (const char* name : ItemSprites) itemColours.insert(support::SpriteColour(name));
   for (const auto& c : cases) {
     std::vector<std::string> rows(BoardRows, std::string(BoardColumns, '.'));
     for (int col = 0; col < BoardColumns; ++col) rows[0][col] = rows[24][col] = '#';
@@ -62,7 +62,7 @@ TEST_F(Items, NeverOnWallsWormsTheRingOrAnExcludedLine) {
     for (int col = 2; col < 30; ++col) rows[18][col] = '#';  // and one across
     rows[10][10] = '1';
     rows[10][25] = '2';
-    fixture::SetLevel(1, rows);
+    support::SetLevel(1, rows);
     DrawLevel(1, "wbl1");
     for (uint8_t column = 3; column <= 12; ++column) BoardAt({column, 14}) = BoardSolid;  // a worm's body
     WormOne.Vacated = c.vacatedOne;
@@ -76,8 +76,8 @@ TEST_F(Items, NeverOnWallsWormsTheRingOrAnExcludedLine) {
       PlaceItem();
       Cell cell;
       ASSERT_TRUE(ItemCell(cell)) << c.what;
-      used.insert(fixture::Index(cell));
-      EXPECT_EQ(before[fixture::Index(cell)], BoardEmpty) << c.what;
+      used.insert(support::Index(cell));
+      EXPECT_EQ(before[support::Index(cell)], BoardEmpty) << c.what;
       EXPECT_GE(cell.column, 1);
       EXPECT_LE(cell.column, 31);
       EXPECT_GE(cell.row, 1);
@@ -86,11 +86,11 @@ TEST_F(Items, NeverOnWallsWormsTheRingOrAnExcludedLine) {
       EXPECT_NE(cell.row, c.vacatedOne.row) << c.what;
       EXPECT_NE(cell.column, c.vacatedTwo.column) << c.what;
       EXPECT_NE(cell.row, c.vacatedTwo.row) << c.what;
-      const fixture::Picture picture = fixture::Snapshot();
+      const support::Picture picture = support::Snapshot();
       const Colour shown = picture[cell.column * 8 + ScreenWidth * cell.row * 8];
       EXPECT_TRUE(itemColours.count(shown)) << c.what;
-      EXPECT_TRUE(fixture::BoxIs(picture, {cell.column * 8, cell.row * 8, cell.column * 8 + 7, cell.row * 8 + 7}, shown));
-      before[fixture::Index(cell)] = BoardItem;
+      EXPECT_TRUE(support::BoxIs(picture, {cell.column * 8, cell.row * 8, cell.column * 8 + 7, cell.row * 8 + 7}, shown));
+      before[support::Index(cell)] = BoardItem;
       EXPECT_TRUE(std::equal(before.begin(), before.end(), Board)) << "only the item's cell changes";
     }
     EXPECT_GT(used.size(), 100u) << c.what << ": cells spread over the board";
@@ -98,17 +98,17 @@ TEST_F(Items, NeverOnWallsWormsTheRingOrAnExcludedLine) {
 }
 
 TEST_F(Items, AfterTheTenthNothingIsPlaced) {
-  fixture::OpenLevel(1, {10, 10}, {20, 10});
+  support::OpenLevel(1, {10, 10}, {20, 10});
   DrawLevel(1, "wbl1");
   ItemsEaten = 10;
-  const fixture::Picture screen = fixture::Snapshot();
+  const support::Picture screen = support::Snapshot();
   PlaceItem();
-  EXPECT_FALSE(fixture::ItemOnBoard());
-  EXPECT_EQ(fixture::Snapshot(), screen);
+  EXPECT_FALSE(support::ItemOnBoard());
+  EXPECT_EQ(support::Snapshot(), screen);
 }
 
 TEST_F(Items, SameClockReadingSamePictureAndCell) {
-  fixture::OpenLevel(1, {10, 10}, {20, 10});
+  support::OpenLevel(1, {10, 10}, {20, 10});
   DrawLevel(1, "wbl1");
   std::set<std::pair<int, int>> placements;
   for (int again = 0; again < 3; ++again) {
@@ -117,7 +117,7 @@ TEST_F(Items, SameClockReadingSamePictureAndCell) {
     PlaceItem();
     Cell cell;
     ASSERT_TRUE(ItemCell(cell));
-    placements.insert({fixture::Index(cell), fixture::Snapshot()[cell.column * 8 + ScreenWidth * cell.row * 8]});
+    placements.insert({support::Index(cell), support::Snapshot()[cell.column * 8 + ScreenWidth * cell.row * 8]});
   }
   EXPECT_EQ(placements.size(), 1u);
 }
@@ -145,7 +145,7 @@ TEST_F(Items, CrowdedBoardsNeverHang) {
     Cell cell;
     EXPECT_EQ(ItemCell(cell), c.placed) << c.what;
     if (c.placed) {
-      EXPECT_TRUE(fixture::SameCell(cell, c.where)) << c.what;
+      EXPECT_TRUE(support::SameCell(cell, c.where)) << c.what;
     }
   }
 }

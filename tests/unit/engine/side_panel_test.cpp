@@ -34,7 +34,7 @@ TEST(Panel, BlockShowsNameScoreAndLivesInTheCharactersColour) {
     worm.Score = c.score;
     worm.Lives = c.lives;
     DrawPanelBlock(c.top, CharacterColour(c.character), worm);
-    fixture::ExpectPanel(fixture::Snapshot(), c.top, CharacterColour(c.character), c.name, c.scoreText, c.livesText);
+    support::ExpectPanel(support::Snapshot(), c.top, CharacterColour(c.character), c.name, c.scoreText, c.livesText);
   }
 }
 
@@ -43,14 +43,14 @@ TEST(Panel, ScoreAndLivesRedrawClearTheirOwnBoxOnly) {
   FillBox(264, 0, 319, 199, 77);
   DrawPanelScore(100, 2, 4200);
   DrawPanelLives(100, 2, 3);
-  const fixture::Picture picture = fixture::Snapshot();
-  const fixture::Box scoreBox = {266, 127, 319, 133}, livesBox = {284, 147, 300, 157};
-  EXPECT_EQ(fixture::Cut(picture, scoreBox), fixture::TextImage(266, 127, 2, "00004200", scoreBox));
-  EXPECT_EQ(fixture::Cut(picture, livesBox), fixture::TextImage(284, 147, 2, "03", livesBox));
-  EXPECT_TRUE(fixture::BoxIs(picture, {264, 0, 319, 126}, 77));
-  EXPECT_TRUE(fixture::BoxIs(picture, {264, 158, 319, 199}, 77));
-  EXPECT_TRUE(fixture::BoxIs(picture, {264, 134, 283, 146}, 77));
-  EXPECT_TRUE(fixture::BoxIs(picture, {301, 134, 319, 157}, 77));
+  const support::Picture picture = support::Snapshot();
+  const support::Box scoreBox = {266, 127, 319, 133}, livesBox = {284, 147, 300, 157};
+  EXPECT_EQ(support::Cut(picture, scoreBox), support::TextImage(266, 127, 2, "00004200", scoreBox));
+  EXPECT_EQ(support::Cut(picture, livesBox), support::TextImage(284, 147, 2, "03", livesBox));
+  EXPECT_TRUE(support::BoxIs(picture, {264, 0, 319, 126}, 77));
+  EXPECT_TRUE(support::BoxIs(picture, {264, 158, 319, 199}, 77));
+  EXPECT_TRUE(support::BoxIs(picture, {264, 134, 283, 146}, 77));
+  EXPECT_TRUE(support::BoxIs(picture, {301, 134, 319, 157}, 77));
 }
 
 }  // namespace

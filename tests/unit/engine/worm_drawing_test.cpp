@@ -12,14 +12,14 @@
 
 namespace {
 
-using fixture::CellShows;
-using fixture::SameCell;
+using support::CellShows;
+using support::SameCell;
 
 class WormDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    fixture::LoadSpriteSheet(dir_);
+    support::LoadSpriteSheet(dir_);
     ClearScreen(0);
   }
   support::WorkFolder dir_;
@@ -45,14 +45,14 @@ TEST_F(WormDrawing, PaintsHeadForItsHeadingBodyTailAndClearsTheVacatedCell) {
     worm.Tail = {12, 12};
     worm.Vacated = {12, 13};
     DrawWorm(worm);
-    const fixture::Picture picture = fixture::Snapshot();
+    const support::Picture picture = support::Snapshot();
     EXPECT_TRUE(CellShows(picture, worm.Head, h.head)) << h.head;
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(CellShows(picture, worm.Body[i], "louispart"));
     EXPECT_TRUE(CellShows(picture, worm.Tail, "louistail"));
-    EXPECT_TRUE(fixture::BoxIs(picture, {96, 104, 103, 111}, BoardBackground)) << "vacated cell as empty board";
+    EXPECT_TRUE(support::BoxIs(picture, {96, 104, 103, 111}, BoardBackground)) << "vacated cell as empty board";
     EXPECT_FALSE(CellShows(picture, worm.Body[4], "louispart"));
-    EXPECT_EQ(fixture::BoardAt(worm.Vacated), BoardEmpty);
-    EXPECT_EQ(fixture::BoardAt(worm.Head), BoardSolid);
+    EXPECT_EQ(support::BoardAt(worm.Vacated), BoardEmpty);
+    EXPECT_EQ(support::BoardAt(worm.Head), BoardSolid);
   }
 }
 
@@ -71,23 +71,23 @@ TEST_F(WormDrawing, GrowingWormKeepsTheCellItVacatesOnTheTail) {
   worm.Tail = {4, 4};
   worm.Vacated = {4, 4};
   DrawWorm(worm);
-  const fixture::Picture picture = fixture::Snapshot();
-  EXPECT_EQ(fixture::BoardAt({4, 4}), BoardSolid);
+  const support::Picture picture = support::Snapshot();
+  EXPECT_EQ(support::BoardAt({4, 4}), BoardSolid);
   EXPECT_TRUE(CellShows(picture, {4, 4}, "tracytail"));
   EXPECT_TRUE(CellShows(picture, {5, 4}, "tracypart"));
   EXPECT_TRUE(CellShows(picture, {6, 4}, "tracydirr"));
 }
 
 TEST_F(WormDrawing, FirstDrawingOfAnAttemptClearsTheCellThreeBehindWhateverWasThere) {
-  fixture::OpenLevel(1, {8, 12}, {24, 12});
+  support::OpenLevel(1, {8, 12}, {24, 12});
   for (uint8_t& code : Board) code = BoardSolid;
   FillBox(0, 0, 263, 199, 60);
   Worm worm{};
   worm.Character = 2;
   PlaceWormAtStart(worm, 1, Seat::PlayerOne);
   DrawWorm(worm);
-  EXPECT_EQ(fixture::BoardAt({5, 12}), BoardEmpty);
-  EXPECT_TRUE(fixture::BoxIs(fixture::Snapshot(), {40, 96, 47, 103}, BoardBackground));
+  EXPECT_EQ(support::BoardAt({5, 12}), BoardEmpty);
+  EXPECT_TRUE(support::BoxIs(support::Snapshot(), {40, 96, 47, 103}, BoardBackground));
 }
 
 // The crash picture sits 26 pixels left of and 6 above the head's cell and
@@ -95,7 +95,7 @@ TEST_F(WormDrawing, FirstDrawingOfAnAttemptClearsTheCellThreeBehindWhateverWasTh
 TEST_F(WormDrawing, CrashPictureAroundTheHeadClippedAtTheEdges) {
   const struct {
     Cell head;
-    fixture::Box box;
+    support::Box box;
   } cases[] = {
       {{16, 12}, {102, 90, 156, 109}},
       {{31, 5}, {222, 34, 276, 53}},
@@ -104,7 +104,7 @@ TEST_F(WormDrawing, CrashPictureAroundTheHeadClippedAtTheEdges) {
       {{3, 1}, {0, 2, 52, 21}},
       {{0, 20}, {0, 154, 28, 173}},
   };
-  const Colour crash = fixture::SpriteColour("crash");
+  const Colour crash = support::SpriteColour("crash");
   for (const auto& c : cases) {
     ClearScreen(0);
     for (uint8_t& code : Board) code = BoardEmpty;
@@ -115,10 +115,10 @@ TEST_F(WormDrawing, CrashPictureAroundTheHeadClippedAtTheEdges) {
     scripted::ClearToneLog();
     scripted::ClearDelayLog();
     CrashWorm(worm);
-    fixture::Box box;
-    ASSERT_TRUE(fixture::BoundsOf(fixture::Snapshot(), crash, box));
+    support::Box box;
+    ASSERT_TRUE(support::BoundsOf(support::Snapshot(), crash, box));
     EXPECT_EQ(box, c.box);
-    EXPECT_TRUE(fixture::BoxIs(fixture::Snapshot(), {c.box.x1, c.box.y1, c.box.x2, c.box.y2}, crash));
+    EXPECT_TRUE(support::BoxIs(support::Snapshot(), {c.box.x1, c.box.y1, c.box.x2, c.box.y2}, crash));
     EXPECT_EQ(worm.Lives, 2);
     EXPECT_TRUE(SameCell(worm.Head, before.Head)) << "the head never enters the obstacle";
     for (uint8_t code : Board) ASSERT_EQ(code, BoardEmpty) << "a crash leaves the Board alone";
@@ -164,8 +164,8 @@ std::string HeadName(const Worm& worm) {
 // the item, then each worm's cells in the order a worm is painted (its
 // vacated cell as floor, the head, the body, the tail; a later one over an
 // earlier one), worm one before worm two, as a round of play paints them.
-fixture::Picture FreshPainting() {
-  fixture::Picture expected(ScreenBytes, 0);
+support::Picture FreshPainting() {
+  support::Picture expected(ScreenBytes, 0);
   auto fill = [&](Cell cell, Colour colour) {
     for (int y = cell.row * 8; y < cell.row * 8 + 8; ++y)
       for (int x = cell.column * 8; x < cell.column * 8 + 8; ++x) expected[x + ScreenWidth * y] = colour;
@@ -173,28 +173,28 @@ fixture::Picture FreshPainting() {
   for (uint8_t r = 0; r < BoardRows; ++r)
     for (uint8_t c = 0; c < BoardColumns; ++c) {
       const bool wall = r == 0 || c == 0 || r == BoardRows - 1 || c == BoardColumns - 1;
-      fill({c, r}, wall ? fixture::SpriteColour("wgr1") : BoardBackground);
+      fill({c, r}, wall ? support::SpriteColour("wgr1") : BoardBackground);
     }
   for (const Worm* worm : {&WormOne, &WormTwo}) {
     const std::string name = CharacterNames[worm->Character - 1];
     fill(worm->Vacated, BoardBackground);
-    fill(worm->Head, fixture::SpriteColour(HeadName(*worm).c_str()));
-    for (int i = 1; i <= worm->Length; ++i) fill(worm->Body[i], fixture::SpriteColour((name + "part").c_str()));
-    fill(worm->Tail, fixture::SpriteColour((name + "tail").c_str()));
+    fill(worm->Head, support::SpriteColour(HeadName(*worm).c_str()));
+    for (int i = 1; i <= worm->Length; ++i) fill(worm->Body[i], support::SpriteColour((name + "part").c_str()));
+    fill(worm->Tail, support::SpriteColour((name + "tail").c_str()));
   }
   return expected;
 }
 
 bool IsItemColour(Colour colour) {
   for (const char* item : ItemSprites)
-    if (colour == fixture::SpriteColour(item)) return true;
+    if (colour == support::SpriteColour(item)) return true;
   return false;
 }
 
 // The board area of the picture against the fresh painting; the item's
 // cell must show one of the item pictures. Empty when they agree.
-std::string BoardAreaDifferences(const fixture::Picture& picture) {
-  const fixture::Picture expected = FreshPainting();
+std::string BoardAreaDifferences(const support::Picture& picture) {
+  const support::Picture expected = FreshPainting();
   for (int cell = 0; cell < BoardCells; ++cell) {
     const int x0 = cell % BoardColumns * 8, y0 = cell / BoardColumns * 8;
     for (int y = y0; y < y0 + 8; ++y)
@@ -253,7 +253,7 @@ TEST_F(WormDrawing, StepsLeaveThePictureAFreshPaintingOfTheRecordsShows) {
     SCOPED_TRACE(testing::Message() << "characters " << int(c.one) << " and " << int(c.two) << ", seed " << c.seed);
     scripted::Reset();
     ResetWormDrawing();
-    fixture::OpenLevel(1, {10, 12}, {22, 12});
+    support::OpenLevel(1, {10, 12}, {22, 12});
     DrawLevel(1, "wgr1");
     WormOne = Worm{};
     WormTwo = Worm{};
@@ -279,7 +279,7 @@ TEST_F(WormDrawing, StepsLeaveThePictureAFreshPaintingOfTheRecordsShows) {
       for (uint8_t code : Board) itemOnBoard = itemOnBoard || code == BoardItem;
       if (!itemOnBoard) PlaceItem();
       longest = std::max<int>(longest, std::max(WormOne.Length, WormTwo.Length));
-      const std::string differences = BoardAreaDifferences(fixture::Snapshot());
+      const std::string differences = BoardAreaDifferences(support::Snapshot());
       ASSERT_EQ(differences, "") << "after round " << rounds + 1;
     }
     EXPECT_GE(rounds, 100) << "the worms walled themselves in early";
@@ -290,9 +290,9 @@ TEST_F(WormDrawing, StepsLeaveThePictureAFreshPaintingOfTheRecordsShows) {
 // A crash picture covers what a worm's last painting left: its next step
 // paints it whole again, as DrawWorm would.
 TEST_F(WormDrawing, StepAfterACrashPaintsTheWormWhole) {
-  fixture::OpenLevel(1, {10, 12}, {22, 12});
+  support::OpenLevel(1, {10, 12}, {22, 12});
   DrawLevel(1, "wgr1");
-  WormOne = fixture::Laid(1, {14, 12}, 1, 0, {13, 12}, {9, 12}, {8, 12});
+  WormOne = support::Laid(1, {14, 12}, 1, 0, {13, 12}, {9, 12}, {8, 12});
   WormOne.Length = 4;
   for (uint8_t i = 1; i <= 4; ++i) WormOne.Body[i] = {static_cast<uint8_t>(14 - i), 12};
   DrawWorm(WormOne);
@@ -301,11 +301,11 @@ TEST_F(WormDrawing, StepAfterACrashPaintsTheWormWhole) {
   CrashWorm(other);
   FillBox(0, 0, 263, 199, 60);  // whatever the crash covered
   StepWorm(WormOne, 13, PanelTopOne, Seat::PlayerOne);
-  const fixture::Picture picture = fixture::Snapshot();
+  const support::Picture picture = support::Snapshot();
   EXPECT_TRUE(CellShows(picture, {15, 12}, "tracydirr"));
   for (uint8_t column = 11; column <= 14; ++column) EXPECT_TRUE(CellShows(picture, {column, 12}, "tracypart")) << int(column);
   EXPECT_TRUE(CellShows(picture, {10, 12}, "tracytail"));
-  EXPECT_TRUE(fixture::BoxIs(picture, {72, 96, 79, 103}, BoardBackground)) << "the vacated cell";
+  EXPECT_TRUE(support::BoxIs(picture, {72, 96, 79, 103}, BoardBackground)) << "the vacated cell";
 }
 
 }  // namespace

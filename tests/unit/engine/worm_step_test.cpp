@@ -15,10 +15,10 @@
 
 namespace {
 
-using fixture::BoardAt;
-using fixture::SameCell;
+using support::BoardAt;
+using support::SameCell;
 
-using fixture::Frequencies;
+using support::Frequencies;
 const std::vector<uint16_t> EatTones = {100, 200, 350, 0};
 const std::vector<uint16_t> EatAndFanfareTones = {100, 200, 350, 0, 100, 200, 300, 450, 0};
 
@@ -26,8 +26,8 @@ class WormStep : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    fixture::LoadSpriteSheet(dir_);
-    fixture::OpenLevel(1, {10, 12}, {24, 12});
+    support::LoadSpriteSheet(dir_);
+    support::OpenLevel(1, {10, 12}, {24, 12});
     DrawLevel(1, "wgr1");
     WormOne = Worm{};
     WormOne.Character = 1;
@@ -48,9 +48,9 @@ TEST_F(WormStep, MoveShiftsTheWormAndFreesTheCellBehind) {
   EXPECT_TRUE(SameCell(WormOne.Vacated, {8, 12}));
   EXPECT_EQ(BoardAt({8, 12}), BoardEmpty);
   for (uint8_t column = 9; column <= 11; ++column) EXPECT_EQ(BoardAt({column, 12}), BoardSolid);
-  const fixture::Picture picture = fixture::Snapshot();
-  EXPECT_TRUE(fixture::CellShows(picture, {11, 12}, "tracydirr"));
-  EXPECT_TRUE(fixture::BoxIs(picture, {64, 96, 71, 103}, BoardBackground));
+  const support::Picture picture = support::Snapshot();
+  EXPECT_TRUE(support::CellShows(picture, {11, 12}, "tracydirr"));
+  EXPECT_TRUE(support::BoxIs(picture, {64, 96, 71, 103}, BoardBackground));
   EXPECT_EQ(WormOne.Lives, 5);
   EXPECT_TRUE(scripted::ToneLog().empty());
 }
@@ -61,7 +61,7 @@ TEST_F(WormStep, CrashesIntoWallsWormsAndTheEdgeWithoutMoving) {
     Worm worm;
     bool openRing;
   };
-  using fixture::Laid;
+  using support::Laid;
   const Worm wall = Laid(2, {31, 5}, 1, 0, {30, 5}, {30, 5});
   // Following its own tail closely: the tail is still marked when the step looks.
   Worm ownTail = Laid(2, {5, 5}, 0, 1, {6, 5}, {5, 6});
@@ -101,7 +101,7 @@ TEST_F(WormStep, MealTable) {
     FillBox(264, 0, 319, 199, 77);
     ItemsEaten = static_cast<uint8_t>(n - 1);
     WormOne.Score = 1000;
-    fixture::MealAhead(WormOne);
+    support::MealAhead(WormOne);
     scripted::ClearToneLog();
     StepSolo(13, Seat::PlayerOne);
     EXPECT_EQ(ItemsEaten, n);
@@ -109,32 +109,32 @@ TEST_F(WormStep, MealTable) {
     EXPECT_EQ(WormOne.Length, 1 + n);
     EXPECT_TRUE(SameCell(WormOne.Head, {11, 12}));
     EXPECT_EQ(BoardAt({11, 12}), BoardSolid);
-    EXPECT_EQ(fixture::ItemOnBoard(), n < 10) << "meal " << int(n);
+    EXPECT_EQ(support::ItemOnBoard(), n < 10) << "meal " << int(n);
     EXPECT_EQ(Frequencies(), EatTones) << "meal " << int(n);
-    const fixture::Picture picture = fixture::Snapshot();
-    const fixture::Box scoreBox = {266, 27, 319, 33};
-    EXPECT_EQ(fixture::Cut(picture, scoreBox),
-              fixture::TextImage(266, 27, 13, ZeroPadded(DecimalText(1000 + 100 * n), 8), scoreBox));
-    EXPECT_TRUE(fixture::BoxIs(picture, {284, 47, 300, 57}, 77)) << "lives only redrawn for an extra life";
+    const support::Picture picture = support::Snapshot();
+    const support::Box scoreBox = {266, 27, 319, 33};
+    EXPECT_EQ(support::Cut(picture, scoreBox),
+              support::TextImage(266, 27, 13, ZeroPadded(DecimalText(1000 + 100 * n), 8), scoreBox));
+    EXPECT_TRUE(support::BoxIs(picture, {284, 47, 300, 57}, 77)) << "lives only redrawn for an extra life";
   }
 }
 
 TEST_F(WormStep, TenMealsInARowFillTheBodyExactly) {
   for (int meal = 1; meal <= 10; ++meal) {
-    fixture::MealAhead(WormOne);
+    support::MealAhead(WormOne);
     StepSolo(13, Seat::PlayerOne);
   }
   EXPECT_EQ(WormOne.Length, BodyCapacity);
   EXPECT_EQ(WormOne.Score, 5500);
   EXPECT_EQ(ItemsEaten, 10);
-  EXPECT_FALSE(fixture::ItemOnBoard());
+  EXPECT_FALSE(support::ItemOnBoard());
 }
 
 // Growth shows at the tail: the meal's own step moves as usual, then the
 // tail waits on the last body cell from before the meal for n steps.
 TEST_F(WormStep, GrowthUnfoldsAtTheTail) {
   ItemsEaten = 2;  // this meal is the third: three cells
-  fixture::MealAhead(WormOne);
+  support::MealAhead(WormOne);
   StepSolo(13, Seat::PlayerOne);
   // Keep the next item out of the way of the worm's row.
   for (uint8_t& code : Board)
@@ -144,8 +144,8 @@ TEST_F(WormStep, GrowthUnfoldsAtTheTail) {
   for (int step = 0; step < 6; ++step) {
     if (step > 0) StepSolo(13, Seat::PlayerOne);
     EXPECT_EQ(WormOne.Tail.column, tailColumns[step]) << "step " << step;
-    std::set<int> cells = {fixture::Index(WormOne.Head), fixture::Index(WormOne.Tail)};
-    for (int i = 1; i <= WormOne.Length; ++i) cells.insert(fixture::Index(WormOne.Body[i]));
+    std::set<int> cells = {support::Index(WormOne.Head), support::Index(WormOne.Tail)};
+    for (int i = 1; i <= WormOne.Length; ++i) cells.insert(support::Index(WormOne.Body[i]));
     EXPECT_EQ(static_cast<int>(cells.size()), lengths[step]) << "step " << step;
     for (uint8_t column = 1; column <= 31; ++column) {
       const bool onWorm = column >= WormOne.Tail.column && column <= WormOne.Head.column;
@@ -179,7 +179,7 @@ TEST_F(WormStep, ExtraLifeWhenAMealReachesThePlayersThreshold) {
     ExtraLifeStep[2] = c.stepTwo;
     WormOne.Score = c.score;
     ItemsEaten = static_cast<uint8_t>(c.n - 1);
-    fixture::MealAhead(WormOne);
+    support::MealAhead(WormOne);
     scripted::ClearToneLog();
     StepSolo(13, c.player);
     const int extra = c.extra ? 1 : 0;
@@ -189,25 +189,25 @@ TEST_F(WormStep, ExtraLifeWhenAMealReachesThePlayersThreshold) {
     EXPECT_EQ(ExtraLifeStep[2], c.stepTwo + (c.player == Seat::PlayerTwo ? extra : 0)) << c.what;
     EXPECT_EQ(WormOne.Score, c.score + 100 * c.n) << c.what;
     EXPECT_EQ(Frequencies(), c.extra ? EatAndFanfareTones : EatTones) << c.what;
-    const fixture::Picture picture = fixture::Snapshot();
-    const fixture::Box livesBox = {284, 47, 300, 57};
+    const support::Picture picture = support::Snapshot();
+    const support::Box livesBox = {284, 47, 300, 57};
     if (c.extra)
-      EXPECT_EQ(fixture::Cut(picture, livesBox), fixture::TextImage(284, 47, 13, "06", livesBox)) << c.what;
+      EXPECT_EQ(support::Cut(picture, livesBox), support::TextImage(284, 47, 13, "06", livesBox)) << c.what;
     else
-      EXPECT_TRUE(fixture::BoxIs(picture, {284, 47, 300, 57}, 77)) << c.what;
+      EXPECT_TRUE(support::BoxIs(picture, {284, 47, 300, 57}, 77)) << c.what;
   }
 }
 
 TEST_F(WormStep, LowerPanelBlockForTheWormAtPanelTop100) {
   FillBox(264, 0, 319, 199, 77);
   WormOne.Score = 49900;
-  fixture::MealAhead(WormOne);
+  support::MealAhead(WormOne);
   StepWorm(WormOne, 32, PanelTopTwo, Seat::PlayerTwo);
-  const fixture::Picture picture = fixture::Snapshot();
-  const fixture::Box scoreBox = {266, 127, 319, 133}, livesBox = {284, 147, 300, 157};
-  EXPECT_EQ(fixture::Cut(picture, scoreBox), fixture::TextImage(266, 127, 32, "00050000", scoreBox));
-  EXPECT_EQ(fixture::Cut(picture, livesBox), fixture::TextImage(284, 147, 32, "06", livesBox));
-  EXPECT_TRUE(fixture::BoxIs(picture, {264, 0, 319, 99}, 77)) << "the top block is left alone";
+  const support::Picture picture = support::Snapshot();
+  const support::Box scoreBox = {266, 127, 319, 133}, livesBox = {284, 147, 300, 157};
+  EXPECT_EQ(support::Cut(picture, scoreBox), support::TextImage(266, 127, 32, "00050000", scoreBox));
+  EXPECT_EQ(support::Cut(picture, livesBox), support::TextImage(284, 147, 32, "06", livesBox));
+  EXPECT_TRUE(support::BoxIs(picture, {264, 0, 319, 99}, 77)) << "the top block is left alone";
 }
 
 // Lives are a byte: an extra life at the top must not wrap them to zero.
@@ -220,7 +220,7 @@ TEST_F(WormStep, ExtraLivesStopAt255) {
     WormOne.Lives = c.lives;
     WormOne.LivesAtStart = c.atStart;
     WormOne.Score = 49900;
-    fixture::MealAhead(WormOne);
+    support::MealAhead(WormOne);
     StepSolo(13, Seat::PlayerOne);
     EXPECT_EQ(WormOne.Lives, c.livesAfter);
     EXPECT_EQ(WormOne.LivesAtStart, c.atStartAfter);

@@ -16,7 +16,7 @@ struct StartCase {
 };
 
 TEST(PlaceWormAtStart, LaysTheWormBehindTheHeadOfItsSeat) {
-  fixture::OpenLevel(3, {10, 7}, {20, 15});
+  support::OpenLevel(3, {10, 7}, {20, 15});
   const StartCase cases[] = {
       {Seat::PlayerOne, {10, 7}, {9, 7}, {8, 7}, {7, 7}, 1},
       {Seat::PlayerTwo, {20, 15}, {21, 15}, {22, 15}, {23, 15}, -1},
@@ -29,10 +29,10 @@ TEST(PlaceWormAtStart, LaysTheWormBehindTheHeadOfItsSeat) {
     worm.Lives = 4;
     worm.Score = 1234;
     PlaceWormAtStart(worm, 3, c.seat);
-    EXPECT_TRUE(fixture::SameCell(worm.Head, c.start));
-    EXPECT_TRUE(fixture::SameCell(worm.Body[1], c.body));
-    EXPECT_TRUE(fixture::SameCell(worm.Tail, c.tail));
-    EXPECT_TRUE(fixture::SameCell(worm.Vacated, c.vacated));
+    EXPECT_TRUE(support::SameCell(worm.Head, c.start));
+    EXPECT_TRUE(support::SameCell(worm.Body[1], c.body));
+    EXPECT_TRUE(support::SameCell(worm.Tail, c.tail));
+    EXPECT_TRUE(support::SameCell(worm.Vacated, c.vacated));
     EXPECT_EQ(worm.DeltaX, c.dx);
     EXPECT_EQ(worm.DeltaY, 0);
     EXPECT_EQ(worm.Length, 1);
@@ -46,7 +46,7 @@ TEST(PlaceWormAtStart, LaysTheWormBehindTheHeadOfItsSeat) {
 TEST(PlaceWormAtStart, StartAtTheEdgeKeepsTheBoardIntact) {
   scripted::Reset();
   support::WorkFolder dir;
-  fixture::LoadSpriteSheet(dir);
+  support::LoadSpriteSheet(dir);
   const struct {
     Seat seat;
     Cell one, two;
@@ -58,7 +58,7 @@ TEST(PlaceWormAtStart, StartAtTheEdgeKeepsTheBoardIntact) {
       {Seat::PlayerTwo, {3, 3}, {32, 0}, {32, 0}},
   };
   for (const auto& c : cases) {
-    fixture::OpenLevel(1, c.one, c.two);
+    support::OpenLevel(1, c.one, c.two);
     for (uint8_t& code : Board) code = BoardItem;
     Worm worm{};
     worm.Character = 2;

@@ -10,33 +10,33 @@
 namespace {
 
 // True when the panel's lower block holds any text: a two-worm level.
-bool BothBlocksShown(const fixture::Picture& picture) {
-  return !fixture::BoxIs(picture, {264, 100, 319, 160}, 0);
+bool BothBlocksShown(const support::Picture& picture) {
+  return !support::BoxIs(picture, {264, 100, 319, 160}, 0);
 }
 
-class TwoPlayers : public fixture::PlayTest {
+class TwoPlayers : public support::PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    fixture::OpenLevels();
+    support::OpenLevels();
   }
 
   struct Seen {
     bool duo;
     int level;
     Worm one, two;
-    fixture::Picture picture;
+    support::Picture picture;
   };
 
   void Play(std::function<void(const Seen& level, int step)> onStep) {
-    fixture::Director director;
+    support::Director director;
     director.onGetReady = [this] {
-      const fixture::Picture picture = fixture::Snapshot();
-      seen_.push_back({BothBlocksShown(picture), fixture::LevelOfRow(WormOne.Head.row), WormOne, WormTwo, picture});
+      const support::Picture picture = support::Snapshot();
+      seen_.push_back({BothBlocksShown(picture), support::LevelOfRow(WormOne.Head.row), WormOne, WormTwo, picture});
       step_ = 0;
     };
     director.onStep = [this, onStep] { onStep(seen_.back(), ++step_); };
-    fixture::Direct(director);
+    support::Direct(director);
     TwoPlayerGame(scoreOne_, scoreTwo_);
     scripted::SetKeyFeeder(nullptr);
   }
@@ -52,19 +52,19 @@ class TwoPlayers : public fixture::PlayTest {
   int32_t scoreOne_ = -1, scoreTwo_ = -1;
 };
 
-fixture::Picture LabelImage(int player) {
-  fixture::Picture expected(ScreenBytes, 0);
+support::Picture LabelImage(int player) {
+  support::Picture expected(ScreenBytes, 0);
   support::Paint(expected, support::PlayerLabel(player));
-  return fixture::Cut(expected, {84, 84, 170, 93});
+  return support::Cut(expected, {84, 84, 170, 93});
 }
 
 // Player one takes BOBBY; player two's F2 is then silent and changes
 // nothing, and ESC still leaves with both scores 0.
 TEST_F(TwoPlayers, SelectionLabelsTheSeatAndRefusesATakenCharacter) {
-  std::vector<fixture::Picture> shots;
+  std::vector<support::Picture> shots;
   const uint8_t answers[] = {60, 60, 27};
   scripted::SetKeyFeeder([&] {
-    shots.push_back(fixture::Snapshot());
+    shots.push_back(support::Snapshot());
     const uint8_t key = answers[shots.size() - 1];
     key == 27 ? scripted::PushKey(27) : scripted::PushExtended(key);
   });
@@ -73,11 +73,11 @@ TEST_F(TwoPlayers, SelectionLabelsTheSeatAndRefusesATakenCharacter) {
   EXPECT_EQ(scoreOne_, 0);
   EXPECT_EQ(scoreTwo_, 0);
   ASSERT_EQ(shots.size(), 3u);
-  const fixture::Box label = {84, 84, 170, 93};
-  EXPECT_EQ(fixture::Cut(shots[0], label), LabelImage(1));
-  EXPECT_EQ(fixture::Cut(shots[1], label), LabelImage(2));
-  fixture::Box cross;
-  ASSERT_TRUE(fixture::BoundsOf(shots[1], fixture::SpriteColour("cross"), cross));
+  const support::Box label = {84, 84, 170, 93};
+  EXPECT_EQ(support::Cut(shots[0], label), LabelImage(1));
+  EXPECT_EQ(support::Cut(shots[1], label), LabelImage(2));
+  support::Box cross;
+  ASSERT_TRUE(support::BoundsOf(shots[1], support::SpriteColour("cross"), cross));
   EXPECT_EQ(cross.y1, 113) << "player one's cross stays on BOBBY";
   EXPECT_EQ(shots[2], shots[1]) << "the taken character's key draws nothing";
   // Clicks: the screen, player one's choice, ESC. No wait after player one's choice.
@@ -111,9 +111,9 @@ TEST_F(TwoPlayers, PartnerOutMidLevelMeansThatLevelAgainAlone) {
   scripted::PushExtended(60);
   Play([](const Seen& level, int step) {
     if (step != 1) return;
-    if (level.duo && level.level == 1) fixture::LastMealAhead(WormTwo);
-    if (level.duo && level.level == 2) fixture::WallAhead(WormTwo);
-    if (!level.duo && level.level == 2) fixture::LastMealAhead(WormOne);
+    if (level.duo && level.level == 1) support::LastMealAhead(WormTwo);
+    if (level.duo && level.level == 2) support::WallAhead(WormTwo);
+    if (!level.duo && level.level == 2) support::LastMealAhead(WormOne);
     if (!level.duo && level.level == 3) scripted::PushKey(27);
   });
   const std::vector<std::vector<int>> want = {{2, 1}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2},
@@ -123,7 +123,7 @@ TEST_F(TwoPlayers, PartnerOutMidLevelMeansThatLevelAgainAlone) {
   EXPECT_EQ(alone.one.Character, 1);
   EXPECT_EQ(alone.one.DeltaX, 1);
   EXPECT_EQ(alone.one.Lives, 7);
-  fixture::ExpectPanel(alone.picture, 0, 13, "TRACY", "00000000", "07");
+  support::ExpectPanel(alone.picture, 0, 13, "TRACY", "00000000", "07");
   EXPECT_EQ(scoreOne_, 1000);
   EXPECT_EQ(scoreTwo_, 1000);
 }
@@ -135,7 +135,7 @@ TEST_F(TwoPlayers, PlayerTwoPlaysOnAloneFromItsOwnSeat) {
   scripted::PushExtended(61);
   Play([](const Seen& level, int step) {
     if (level.duo) {
-      if (step == 1) fixture::WallAhead(WormOne);
+      if (step == 1) support::WallAhead(WormOne);
       return;
     }
     if (step == 1) {
@@ -154,7 +154,7 @@ TEST_F(TwoPlayers, PlayerTwoPlaysOnAloneFromItsOwnSeat) {
   EXPECT_EQ(alone.one.Character, 3);
   EXPECT_EQ(alone.one.Head.column, 24);
   EXPECT_EQ(alone.one.DeltaX, -1);
-  fixture::ExpectPanel(alone.picture, 0, 32, "LOUIS", "00000000", "07");
+  support::ExpectPanel(alone.picture, 0, 32, "LOUIS", "00000000", "07");
   EXPECT_EQ(scoreOne_, 0);
   EXPECT_EQ(scoreTwo_, 0);
 }
@@ -164,8 +164,8 @@ TEST_F(TwoPlayers, BothOutInOneLevelEndsTheGame) {
   scripted::PushExtended(59);
   Play([](const Seen&, int step) {
     if (step != 1) return;
-    fixture::WallAhead(WormOne);
-    fixture::WallAhead(WormTwo);
+    support::WallAhead(WormOne);
+    support::WallAhead(WormTwo);
   });
   ASSERT_EQ(seen_.size(), 7u);
   for (const Seen& s : seen_) {

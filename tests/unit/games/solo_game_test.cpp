@@ -12,27 +12,27 @@ namespace {
 
 // The selection screen under the title block as it should look, on the
 // flat sprite sheet: each portrait's first column shows its head's colour.
-fixture::Picture ExpectedChoices() {
-  fixture::Picture expected(ScreenBytes, 0);
+support::Picture ExpectedChoices() {
+  support::Picture expected(ScreenBytes, 0);
   support::Paint(expected, support::SelectionLines());
   const struct {
     int y;
     const char *portrait, *head;
   } portraits[] = {{100, "mtracy", "tracydiru"}, {115, "mbobby", "bobbydiru"}, {130, "mlouis", "louisdiru"}};
   for (const auto& p : portraits) {
-    support::PaintBox(expected, 150, p.y, 1, 8, fixture::SpriteColour(p.head));
-    support::PaintBox(expected, 151, p.y, 23, 8, fixture::SpriteColour(p.portrait));
+    support::PaintBox(expected, 150, p.y, 1, 8, support::SpriteColour(p.head));
+    support::PaintBox(expected, 151, p.y, 23, 8, support::SpriteColour(p.portrait));
   }
   return expected;
 }
 
-using fixture::Frequencies;
+using support::Frequencies;
 
-class OnePlayer : public fixture::PlayTest {
+class OnePlayer : public support::PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    fixture::OpenLevels();
+    support::OpenLevels();
   }
 
   // What the player faced at one get-ready picture.
@@ -46,14 +46,14 @@ class OnePlayer : public fixture::PlayTest {
 
   // Plays a game with a director; onStep gets the level and the step number.
   int32_t Play(std::function<void(int level, int step)> onStep) {
-    fixture::Director director;
+    support::Director director;
     director.onGetReady = [this] {
-      seen_.push_back({fixture::LevelOfRow(WormOne.Head.row), WormOne.Lives, WormOne.Score, StepDelay,
+      seen_.push_back({support::LevelOfRow(WormOne.Head.row), WormOne.Lives, WormOne.Score, StepDelay,
                        WormOne.Character});
       step_ = 0;
     };
     director.onStep = [this, onStep] { onStep(seen_.back().level, ++step_); };
-    fixture::Direct(director);
+    support::Direct(director);
     const int32_t score = OnePlayerGame();
     scripted::SetKeyFeeder(nullptr);
     return score;
@@ -64,8 +64,8 @@ class OnePlayer : public fixture::PlayTest {
 };
 
 TEST_F(OnePlayer, SelectionKeepsTheTitleAndRefusesOtherKeysSilently) {
-  fixture::FillPattern();
-  const fixture::Picture before = fixture::Snapshot();
+  support::FillPattern();
+  const support::Picture before = support::Snapshot();
   scripted::PushExtended(62);  // F4
   scripted::PushKeys("\ra ");
   scripted::PushExtended(72);
@@ -75,12 +75,12 @@ TEST_F(OnePlayer, SelectionKeepsTheTitleAndRefusesOtherKeysSilently) {
   // A click as the screen opens and one for ESC; nothing else sounds or waits.
   EXPECT_EQ(Frequencies(), (std::vector<uint16_t>{200, 0, 200, 0}));
   EXPECT_EQ(scripted::DelayLog(), (std::vector<int32_t>{10, 10}));
-  const fixture::Picture after = fixture::Snapshot();
+  const support::Picture after = support::Snapshot();
   EXPECT_TRUE(std::equal(before.begin(), before.begin() + 72 * ScreenWidth, after.begin())) << "rows 0 to 71 stay";
-  const fixture::Picture expected = ExpectedChoices();
+  const support::Picture expected = ExpectedChoices();
   EXPECT_TRUE(std::equal(expected.begin() + 72 * ScreenWidth, expected.end(), after.begin() + 72 * ScreenWidth));
-  EXPECT_TRUE(fixture::BoxIs(after, {151, 100, 173, 107}, fixture::SpriteColour("mtracy")));
-  EXPECT_TRUE(fixture::BoxIs(after, {151, 130, 173, 137}, fixture::SpriteColour("mlouis")));
+  EXPECT_TRUE(support::BoxIs(after, {151, 100, 173, 107}, support::SpriteColour("mtracy")));
+  EXPECT_TRUE(support::BoxIs(after, {151, 130, 173, 137}, support::SpriteColour("mlouis")));
 }
 
 TEST_F(OnePlayer, ChosenCharacterPlaysAfterAClickAndHalfASecond) {
@@ -115,9 +115,9 @@ TEST_F(OnePlayer, LivesAndScoreCarryFromLevelToLevelUntilTheLastLife) {
   const int32_t score = Play([](int level, int step) {
     if (step != 1) return;
     if (level < 5)
-      fixture::LastMealAhead(WormOne);
+      support::LastMealAhead(WormOne);
     else
-      fixture::WallAhead(WormOne);
+      support::WallAhead(WormOne);
   });
   EXPECT_EQ(score, 4000);
   std::vector<std::vector<int>> got;
@@ -151,7 +151,7 @@ TEST_F(OnePlayer, EachPassIsFasterUntilTheTopSpeed) {
         scripted::PushKey(27);
         return;
       }
-      fixture::LastMealAhead(WormOne);
+      support::LastMealAhead(WormOne);
     });
     EXPECT_EQ(score, 3 * 14 * 1000);
     ASSERT_EQ(seen_.size(), 3u * 14 + 1);

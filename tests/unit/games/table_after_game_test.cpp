@@ -22,8 +22,8 @@ void TypeLater(const std::string& keys, int64_t at = AfterPlay) {
 TEST(TableAfterAGame, EqualScoresOfBothPlayersStandOneUnderTheOther) {
   scripted::Reset();
   support::WorkFolder dir;
-  fixture::LoadSpriteSheet(dir);
-  fixture::OpenLevels();
+  support::LoadSpriteSheet(dir);
+  support::OpenLevels();
   SetGameSpeed(170);
   std::string table;
   for (int line = 1; line <= 10; ++line) table += "OLD" + std::to_string(line) + (line < 10 ? "    " : "   ") + "-0000001\r\n";

@@ -18,8 +18,8 @@
 
 namespace {
 
-using fixture::DefaultTable;
-using fixture::ExitCodeOf;
+using support::DefaultTable;
+using support::ExitCodeOf;
 
 std::string Entry(uint8_t place) {
   ShortString name, score;

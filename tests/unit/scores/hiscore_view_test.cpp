@@ -21,15 +21,15 @@
 
 namespace {
 
-using fixture::Clicks;
-using fixture::DefaultTable;
-using fixture::ExitCodeOf;
+using support::Clicks;
+using support::DefaultTable;
+using support::ExitCodeOf;
 
 class HiScoreView : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    fixture::WriteDataFiles(dir_);
+    support::WriteDataFiles(dir_);
     LoadSprites();
     dir_.Write("TOP 10.DAT", DefaultTable());
   }
@@ -88,11 +88,11 @@ TEST_F(HiScoreView, DrawsTheScoreDigitsAtTheirPixels) {
   scripted::PushKey(27);
   ShowHiScores();
   // "00200000" at (160, 81): slot i's cell at x 161 + 6i, rows 82 to 90.
-  fixture::ExpectPixels({{161, 82, 0}, {162, 82, 40}, {161, 83, 40}, {165, 83, 40}, {174, 82, 40},
+  support::ExpectPixels({{161, 82, 0}, {162, 82, 40}, {161, 83, 40}, {165, 83, 40}, {174, 82, 40},
                          {177, 83, 40}, {173, 83, 0}, {166, 83, 0}, {207, 90, 0}, {206, 90, 40}},
                         "first score");
   // The name of place 10 ("TRACY") at (100, 182): the T's bar at row 183.
-  fixture::ExpectPixels({{101, 183, 40}, {105, 183, 40}, {100, 183, 0}, {103, 184, 40}}, "last name");
+  support::ExpectPixels({{101, 183, 40}, {105, 183, 40}, {100, 183, 0}, {103, 184, 40}}, "last name");
 }
 
 // The colour of every set cell of the letters, and whether every other
@@ -119,7 +119,7 @@ Letters ReadLetters() {
 
 TEST_F(HiScoreView, RepaintsTheLettersWithWallTilesAsTheClockRuns) {
   std::set<int> walls;
-  for (const char* name : support::WallTiles) walls.insert(fixture::SpriteColour(name));
+  for (const char* name : support::WallTiles) walls.insert(support::SpriteColour(name));
   std::set<int> seen;
   int passes = 0;
   scripted::SetKeyFeeder([&] {

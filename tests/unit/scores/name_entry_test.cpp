@@ -19,11 +19,11 @@
 
 namespace {
 
-using fixture::Clicks;
-using fixture::DefaultTable;
-using fixture::ExitCodeOf;
+using support::Clicks;
+using support::DefaultTable;
+using support::ExitCodeOf;
 
-using fixture::Extended;
+using support::Extended;
 
 struct NameCase {
   const char* what;

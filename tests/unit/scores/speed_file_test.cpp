@@ -15,7 +15,7 @@
 
 namespace {
 
-using fixture::ExitCodeOf;
+using support::ExitCodeOf;
 
 TEST(SpeedFileExists, NeedsAReadableRegularFile) {
   scripted::Reset();

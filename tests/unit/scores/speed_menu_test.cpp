@@ -13,8 +13,8 @@
 
 namespace {
 
-using fixture::Clicks;
-using fixture::ExpectPixels;
+using support::Clicks;
+using support::ExpectPixels;
 
 TEST(ThreeDigitText, PadsToThreeDigits) {
   const std::vector<std::pair<int16_t, const char*>> cases = {

@@ -18,7 +18,7 @@
 
 namespace {
 
-using fixture::DefaultTable;
+using support::DefaultTable;
 
 // Each key (an extended key's two bytes together) becomes readable a
 // second after the one before, so the table screen, which takes every
@@ -80,7 +80,7 @@ TEST(MainLoop, DispatchesEachChoice) {
   for (const auto& c : cases) {
     scripted::Reset();
     support::WorkFolder dir;
-    fixture::WriteDataFiles(dir);
+    support::WriteDataFiles(dir);
     LoadSprites();
     LoadLevels();
     dir.Write("TOP 10.DAT", c.table);
@@ -101,9 +101,9 @@ TEST(MainLoop, DispatchesEachChoice) {
 TEST(MainLoop, QuitsThroughTheCreditsWithZero) {
   scripted::Reset();
   support::WorkFolder dir;
-  fixture::WriteDataFiles(dir);
+  support::WriteDataFiles(dir);
   PushTimed({Esc});
-  EXPECT_EQ(fixture::ExitCodeOf([] { RunGame(); }), 0);
+  EXPECT_EQ(support::ExitCodeOf([] { RunGame(); }), 0);
   EXPECT_EQ(CurrentVideoMode(), TextMode);
   const std::string text = scripted::ConsoleText();
   EXPECT_NE(text.find("Calculating Levels...\nPROGRAMMING:  "), std::string::npos) << text;

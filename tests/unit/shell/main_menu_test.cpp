@@ -18,21 +18,21 @@
 
 namespace {
 
-using fixture::Clicks;
-using fixture::ExpectPixels;
-using fixture::SpriteColour;
+using support::Clicks;
+using support::ExpectPixels;
+using support::SpriteColour;
 
 class MainMenuScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     scripted::Reset();
-    fixture::WriteDataFiles(dir_);
+    support::WriteDataFiles(dir_);
     LoadSprites();
   }
   support::WorkFolder dir_;
 };
 
-using fixture::Extended;
+using support::Extended;
 
 struct ChoiceCase {
   const char* what;

@@ -23,7 +23,7 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(ShutDown, ReturnsToTextModeAndEndsWithZero) {
   scripted::Reset();
   SetGraphicsMode();
-  EXPECT_EQ(fixture::ExitCodeOf([] { ShutDown(); }), 0);
+  EXPECT_EQ(support::ExitCodeOf([] { ShutDown(); }), 0);
   EXPECT_EQ(CurrentVideoMode(), TextMode);
   EXPECT_EQ(scripted::ConsoleClears(), 1) << "the mode switch clears the console";
   EXPECT_EQ(Lines(scripted::ConsoleText()).size(), 11u);

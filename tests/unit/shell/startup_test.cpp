@@ -17,8 +17,8 @@
 
 namespace {
 
-using fixture::DefaultTable;
-using fixture::ExitCodeOf;
+using support::DefaultTable;
+using support::ExitCodeOf;
 
 struct Run {
   std::string text;
@@ -56,7 +56,7 @@ std::vector<Run> Report(const std::string& statusLines) {
 TEST(StartUp, ReportsAndCreatesBothTextFilesOnAFirstRun) {
   scripted::Reset();
   support::WorkFolder dir;
-  fixture::WriteDataFiles(dir);
+  support::WriteDataFiles(dir);
   StartUp();
   EXPECT_EQ(Runs(), Report("Looking for TOP 10.DAT... NOT found! Creating a new one.\n"
                            "Calculating Sprites...\nCalculating Levels...\n"));
@@ -72,7 +72,7 @@ TEST(StartUp, KeepsTheFilesItFinds) {
   scripted::Reset();
   support::WorkFolder dir;
   dir.Write("sprites.dat", support::FlatSpriteSheet());
-  dir.Write("Levels.Dat", fixture::Levels());
+  dir.Write("Levels.Dat", support::Levels());
   dir.Write("Top 10.dat", "SOMEONE 00000001\r\n");
   dir.Write("SPEED.DAT", "25");
   StartUp();
@@ -92,26 +92,26 @@ struct FailureCase {
   bool graphicsAskedFor;  // only after both data files are read
 };
 
-void NoSprites(const support::Folder& dir) { dir.Write("LEVELS.DAT", fixture::Levels()); }
+void NoSprites(const support::Folder& dir) { dir.Write("LEVELS.DAT", support::Levels()); }
 void NoLevels(const support::Folder& dir) { dir.Write("SPRITES.DAT", support::FlatSpriteSheet()); }
 void ShortSprites(const support::Folder& dir) {
-  fixture::WriteDataFiles(dir);
+  support::WriteDataFiles(dir);
   dir.Write("SPRITES.DAT", support::FlatSpriteSheet().substr(0, 26078));
 }
 void ShortLevels(const support::Folder& dir) {
-  fixture::WriteDataFiles(dir);
-  dir.Write("LEVELS.DAT", fixture::Levels().substr(0, 12686));
+  support::WriteDataFiles(dir);
+  dir.Write("LEVELS.DAT", support::Levels().substr(0, 12686));
 }
 void TableFolder(const support::Folder& dir) {
-  fixture::WriteDataFiles(dir);
+  support::WriteDataFiles(dir);
   mkdir((dir.Path() + "/TOP 10.DAT").c_str(), 0755);
 }
 void SpeedFolder(const support::Folder& dir) {
-  fixture::WriteDataFiles(dir);
+  support::WriteDataFiles(dir);
   mkdir((dir.Path() + "/SPEED.DAT").c_str(), 0755);
 }
 void NoGraphics(const support::Folder& dir) {
-  fixture::WriteDataFiles(dir);
+  support::WriteDataFiles(dir);
   scripted::SetGraphicsAvailable(false);
 }
 
@@ -162,7 +162,7 @@ TEST(StartUp, BringsAStoredSpeedIntoRange) {
   for (const auto& [content, speed] : cases) {
     scripted::Reset();
     support::WorkFolder dir;
-    fixture::WriteDataFiles(dir);
+    support::WriteDataFiles(dir);
     dir.Write("SPEED.DAT", content);
     StartUp();
     EXPECT_EQ(GameSpeedSetting, speed) << content;
