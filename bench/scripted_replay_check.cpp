@@ -64,13 +64,13 @@ void Feed() {
 // Plays the whole program once from a fresh start; the seconds it took
 // and the exit code it ended with (after the tape's finish).
 double Run(Tape tape, int& exitCode) {
-  fuzzing::EnterWorkFolder();
-  fuzzing::FreshGame();
+  support::EnterWorkFolder();
+  support::FreshGame();
   game = Game();
-  fuzzing::WriteFile("SPRITES.DAT", fuzzing::BuiltDataFile("SPRITES.DAT"));
-  fuzzing::WriteFile("LEVELS.DAT", fuzzing::BuiltDataFile("LEVELS.DAT"));
-  fuzzing::WriteFile("SPEED.DAT", "300");
-  fuzzing::RemoveFile("TOP 10.DAT");
+  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
+  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteFile("SPEED.DAT", "300");
+  support::RemoveFile("TOP 10.DAT");
   scripted::PushExtended(59);  // one player
   scripted::PushExtended(59);  // TRACY
   scripted::SetKeyFeeder(Feed);
@@ -102,14 +102,14 @@ int main(int argc, char** argv) {
     play = std::min(play, Run(Tape::Off, exitCode));
     played = game;
     record = std::min(record, Run(Tape::Record, exitCode));
-    recording = fuzzing::ReadFile("game.rec");
+    recording = support::ReadFile("game.rec");
     check = std::min(check, Run(Tape::Check, exitCode));
     if (exitCode != 0) {
       std::fprintf(stderr, "the game did not check against its own recording\n");
       return 1;
     }
   }
-  fuzzing::EnterWorkFolder();
+  support::EnterWorkFolder();
   char here[4096];
   if (getcwd(here, sizeof here) == nullptr) return 1;
   const std::string command = std::string("cd '" RUN_DIR "' && '" GLIMBOS_BINARY "' --check '") + here +

@@ -332,7 +332,7 @@ struct Bot {
   bool tableLook = false;
   void Wait() {
     polled = false;
-    if (fuzzing::OnTableScreen() && (tableLook = !tableLook)) return;
+    if (support::OnTableScreen() && (tableLook = !tableLook)) return;
     if (Below(25) == 0) {
       uint8_t key = static_cast<uint8_t>(Below(256));
       if (key == 27 || key == '5') key = ' ';  // quitting is the round's business
@@ -399,7 +399,7 @@ int main(int argc, char** argv) {
   LearnScoreLabel();
 
   while (figures.attempts < wanted && figures.failure.empty()) {
-    fuzzing::FreshGame();
+    support::FreshGame();
     ++figures.runs;
     // Each run starts from a speed of its own; some without a speed file.
     if (bot.Below(8) == 0)
@@ -418,10 +418,10 @@ int main(int argc, char** argv) {
     }
     scripted::SetKeyFeeder(nullptr);
     const std::string table = support::ReadBytes(Spelling("TOP 10.DAT"));
-    if (!fuzzing::TableIsWhole(table)) figures.failure = "TOP 10.DAT is not ten whole lines";
+    if (!support::TableIsWhole(table)) figures.failure = "TOP 10.DAT is not ten whole lines";
     if (table != tableBefore) ++figures.tableEntries;
     const std::string speed = support::ReadBytes(Spelling("SPEED.DAT"));
-    if (!fuzzing::SpeedAsWritten(speed)) figures.failure = "SPEED.DAT holds \"" + speed + "\"";
+    if (!support::SpeedAsWritten(speed)) figures.failure = "SPEED.DAT holds \"" + speed + "\"";
     if (LowerCaseListing() != "levels.dat\nspeed.dat\nsprites.dat\ntop 10.dat\n")
       figures.failure = "the folder holds other files:\n" + folder.List();
   }

@@ -18,7 +18,7 @@
 #include "support/whole_files.h"
 #include "support/work_folder.h"
 
-using namespace fuzzing;
+using namespace support;
 
 namespace {
 

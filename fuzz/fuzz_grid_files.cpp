@@ -25,7 +25,7 @@
 #include "support/run.h"
 #include "support/work_folder.h"
 
-using namespace fuzzing;
+using namespace support;
 
 namespace {
 

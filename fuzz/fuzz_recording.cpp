@@ -7,7 +7,7 @@
 #include "platform/replay/recording.h"
 #include "support/work_folder.h"
 
-using namespace fuzzing;
+using namespace support;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "support/text_model.h"
 #include "support/work_folder.h"
 
-using namespace fuzzing;
+using namespace support;
 
 namespace {
 

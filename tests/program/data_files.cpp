@@ -16,7 +16,7 @@ namespace {
 
 // A built file's bytes.
 std::vector<uint8_t> Built(const char* name) {
-  const std::string& bytes = fuzzing::BuiltDataFile(name);
+  const std::string& bytes = support::BuiltDataFile(name);
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 

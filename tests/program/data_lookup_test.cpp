@@ -72,7 +72,7 @@ void PutFile(const std::string& folder, const Put& put) {
     return;
   }
   bool sprites = put.name[0] == 'S' || put.name[0] == 's';
-  std::string bytes = fuzzing::BuiltDataFile(sprites ? "SPRITES.DAT" : "LEVELS.DAT");
+  std::string bytes = support::BuiltDataFile(sprites ? "SPRITES.DAT" : "LEVELS.DAT");
   // One byte less than the game reads of each.
   if (put.kind == Short) bytes.resize(sprites ? 26078 : 12686);
   support::WriteBytes(path, bytes);

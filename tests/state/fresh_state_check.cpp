@@ -1,4 +1,4 @@
-// Holds fuzzing::FreshGame against every writable variable the game's
+// Holds support::FreshGame against every writable variable the game's
 // libraries, the files service and the front (with its key buffer and the
 // player's settings) bring into this program: each is scribbled over, the fresh
 // state is called, and each must be back to the bytes it had when the
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
 
   for (Variable& variable : variables)
     for (size_t i = 0; i < variable.size; ++i) variable.bytes[i] = static_cast<uint8_t>(~variable.atStart[i]);
-  fuzzing::FreshGame();
+  support::FreshGame();
 
   std::set<std::string> unreset;
   for (const Variable& variable : variables)

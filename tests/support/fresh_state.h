@@ -31,7 +31,7 @@
 #include "shell/program.h"
 #include "shell/startup.h"
 
-namespace fuzzing {
+namespace support {
 
 inline void FreshGame() {
   scripted::Reset();
@@ -77,4 +77,4 @@ inline void FreshGame() {
 // until the next input's FreshGame empties it.
 inline void EndInput() { scripted::SetKeyFeeder(nullptr); }
 
-}  // namespace fuzzing
+}  // namespace support

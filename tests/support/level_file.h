@@ -7,7 +7,7 @@
 #include "gfx/grid_files.h"
 #include "levels/level_store.h"
 
-namespace fuzzing {
+namespace support {
 
 inline void LayMapEverywhere(std::string& levels, const std::string& map) {
   // A row of a level's grid stands in one run of the file.
@@ -21,4 +21,4 @@ inline void LayMapEverywhere(std::string& levels, const std::string& map) {
     }
 }
 
-}  // namespace fuzzing
+}  // namespace support

@@ -4,7 +4,7 @@
 // exception goes on up and libFuzzer reports it.
 #include "scripted.h"
 
-namespace fuzzing {
+namespace support {
 
 struct Outcome {
   bool halted = false;
@@ -26,4 +26,4 @@ Outcome RunToEnd(Body&& body) {
   return outcome;
 }
 
-}  // namespace fuzzing
+}  // namespace support

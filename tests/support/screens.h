@@ -14,7 +14,7 @@
 #define GLIMBOS_NO_COVERAGE
 #endif
 
-namespace fuzzing {
+namespace support {
 
 // The table screen, which reads keys between two paintings of its letters
 // without any time passing: black above the TOP 10 letters, a wall tile
@@ -39,4 +39,4 @@ GLIMBOS_NO_COVERAGE inline bool OnTableScreen() {
   return top == 0;
 }
 
-}  // namespace fuzzing
+}  // namespace support

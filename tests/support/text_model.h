@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fuzzing {
+namespace support {
 
 struct TextModel {
   std::vector<std::string> lines;  // every line of the readable content
@@ -54,4 +54,4 @@ inline int32_t NumberOf(const std::string& text) {
   return static_cast<int32_t>(negative ? -value : value);
 }
 
-}  // namespace fuzzing
+}  // namespace support

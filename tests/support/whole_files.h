@@ -3,7 +3,7 @@
 // the checks the whole-game fuzz target and the soak make after each run.
 #include <string>
 
-namespace fuzzing {
+namespace support {
 
 // Ten lines of sixteen characters, each with CR LF, and nothing else.
 inline bool TableIsWhole(const std::string& table) {
@@ -24,4 +24,4 @@ inline bool SpeedAsWritten(const std::string& speed) {
          (speed.size() == 1 || speed[0] != '0') && std::stoi(speed) <= 300;
 }
 
-}  // namespace fuzzing
+}  // namespace support

@@ -17,12 +17,12 @@
 #include "support/file_bytes.h"
 #include "support/folder.h"
 
-namespace fuzzing {
+namespace support {
 
 namespace {
 
 // Made on the first entry; removed when the program ends.
-std::unique_ptr<support::Folder>& Folder() {
+std::unique_ptr<support::Folder>& EnteredFolder() {
   static std::unique_ptr<support::Folder> folder;
   return folder;
 }
@@ -62,16 +62,16 @@ int DescriptorsHandle() {
 }  // namespace
 
 void EnterWorkFolder() {
-  if (!Folder()) {
+  if (!EnteredFolder()) {
     // In memory when the machine has it: every table rewrite syncs to disk.
     const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "";
     try {
-      Folder() = std::make_unique<support::Folder>(support::Folder::Place::Stay, base);
+      EnteredFolder() = std::make_unique<support::Folder>(support::Folder::Place::Stay, base);
     } catch (const std::exception& error) {
       Fail(error.what());
     }
-    std::atexit([] { Folder().reset(); });
-    FolderHandle() = open(Folder()->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::atexit([] { EnteredFolder().reset(); });
+    FolderHandle() = open(EnteredFolder()->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (FolderHandle() < 0) Fail("cannot open the work folder");
   }
   if (fchdir(FolderHandle()) != 0) Fail("cannot enter the work folder");
@@ -165,10 +165,10 @@ void RemoveFile(const std::string& name) {
 }
 
 // Only for a failure's message: FolderHolds is the check made at every input.
-std::string FolderListing() { return Folder() ? Folder()->List() : ""; }
+std::string FolderListing() { return EnteredFolder() ? EnteredFolder()->List() : ""; }
 
 bool FolderHolds(std::initializer_list<std::string_view> names) {
-  if (!Folder()) return false;
+  if (!EnteredFolder()) return false;
   // A folder's names differ from each other: every entry among the names
   // and as many entries as names is the names, each once.
   size_t found = 0;
@@ -205,4 +205,4 @@ void Fail(const std::string& message) {
   std::abort();
 }
 
-}  // namespace fuzzing
+}  // namespace support

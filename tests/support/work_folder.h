@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace fuzzing {
+namespace support {
 
 // Makes a private temporary folder the current directory on the first
 // call (removed when the program ends); later calls only go back into it.
@@ -56,4 +56,4 @@ const std::string& BuiltDataFile(const std::string& name);
 // Prints the message and aborts, so libFuzzer keeps the input as a crash.
 [[noreturn]] void Fail(const std::string& message);
 
-}  // namespace fuzzing
+}  // namespace support

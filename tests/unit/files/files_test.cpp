@@ -315,7 +315,7 @@ TEST(FileNames, ThenTheWholeListing) {
       ASSERT_TRUE(dir.Exists(c.stored));
     }
     makeOthers(c.others);
-    const int descriptors = fuzzing::OpenDescriptors();
+    const int descriptors = support::OpenDescriptors();
     EntryName found = {};
     struct stat info = {};
     ASSERT_EQ(FindListedEntry(c.asked.c_str(), found, info), !c.found.empty());
@@ -330,7 +330,7 @@ TEST(FileNames, ThenTheWholeListing) {
       }
       CloseText(file);
     }
-    EXPECT_EQ(fuzzing::OpenDescriptors(), descriptors);
+    EXPECT_EQ(support::OpenDescriptors(), descriptors);
   }
 }
 

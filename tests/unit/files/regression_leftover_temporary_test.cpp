@@ -73,7 +73,7 @@ TEST(LeftoverTemporary, GoesAtTheFirstLookOfARun) {
   ASSERT_TRUE(OpenTextRead(file, "TOP 10.DAT"));
   CloseText(file);
   EXPECT_EQ(dir.List(), ".TOP 10.DAT.4242-2.new\nTOP 10.DAT\n") << "a later look of the same run";
-  fuzzing::FreshGame();
+  support::FreshGame();
   ASSERT_TRUE(OpenTextRead(file, "top 10.dat"));
   CloseText(file);
   EXPECT_EQ(dir.List(), "TOP 10.DAT\n") << "the first look after a fresh state";

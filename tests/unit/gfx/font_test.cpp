@@ -188,7 +188,7 @@ TEST_F(FontTest, LastGlyphWidthCarriesOverToLaterTexts) {
 // program does: the advance before any glyph is 1 again.
 TEST_F(FontTest, FreshGameForgetsTheLastAdvance) {
   DrawText(0, 0, Ink, "M");
-  fuzzing::FreshGame();
+  support::FreshGame();
   support::FillSurface(Marker);
   DrawText(0, 20, Ink, "#A");
   EXPECT_EQ(InkColumns(), "2-5");

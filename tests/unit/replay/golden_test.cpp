@@ -25,11 +25,11 @@ const char* const Recordings[] = {"pause_speed_give_up", "duo_one_crashes_out", 
 
 // The exit code of --check on the scripted platform, with what it said.
 int Check(const std::string& text, std::string& said) {
-  fuzzing::EnterWorkFolder();
-  fuzzing::FreshGame();
-  fuzzing::WriteFile("SPRITES.DAT", fuzzing::BuiltDataFile("SPRITES.DAT"));
-  fuzzing::WriteFile("LEVELS.DAT", fuzzing::BuiltDataFile("LEVELS.DAT"));
-  fuzzing::WriteFile("check.rec", text);
+  support::EnterWorkFolder();
+  support::FreshGame();
+  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
+  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteFile("check.rec", text);
   testing::internal::CaptureStderr();
   int exitCode = -1;
   try {

@@ -35,7 +35,7 @@ TEST(WholeTable, TenLinesOfSixteenCharactersWithCrLfAndNothingElse) {
       {"a line end of LF CR", Changed(4 * 18 + 16, 2, "\n\r"), false},
       {"a line one short and the next one long", Changed(18 + 15, 1, "").insert(2 * 18 + 3, "x"), false},
   };
-  for (const auto& c : cases) EXPECT_EQ(fuzzing::TableIsWhole(c.table), c.whole) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(support::TableIsWhole(c.table), c.whole) << c.what;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace fuzzing;
+using namespace support;
 
 class WorkFolderTest : public ::testing::Test {
  protected:
