@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/pad_rules.h"
+#include "platform/pads/pad_rules.h"
 
 namespace {
 

@@ -9,52 +9,21 @@
 #include <memory>
 
 #include "base/shown_text.h"
-#include "platform/key_buffer.h"
-#include "platform/posix/player_folders.h"
 #include "platform/files/regular_file.h"
-#include "platform/sdl/pad_rules.h"
+#include "platform/pads/pad_seats.h"
+#include "platform/posix/player_folders.h"
 #include "platform/sdl/sdl_session.h"
-#include "platform/steering.h"
 
 namespace {
 
-constexpr int Seats = 2;
-
-struct Pad {
-  SDL_GameController* controller = nullptr;
-  SDL_JoystickID id = -1;
-  Stick stick;
-  Trigger left, right;
-};
-Pad pads[Seats];
+// The controller SDL opened for the pad in each seat.
+SDL_GameController* controllers[PadSeats] = {};
 bool started = false;
 
 static_assert(static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
               "pad_rules.h lists SDL's buttons in SDL's order");
-
-Pad* SeatOf(SDL_JoystickID id, int& seat) {
-  for (seat = 0; seat < Seats; ++seat)
-    if (pads[seat].controller != nullptr && pads[seat].id == id) return &pads[seat];
-  return nullptr;
-}
-
-void Post(PadKey key) { PostKey(key.character, key.scanCode); }
-
-void Steer(int seat, Direction direction) {
-  if (direction == Direction::None) return;
-  PadKey keys[2];
-  const int count = SteeringKeys(seat, direction, CurrentSteering(), keys);
-  for (int i = 0; i < count; ++i) Post(keys[i]);
-}
-
-void Press(int seat, PadButton button) {
-  PadKey key;
-  if (ButtonKey(button, key)) {
-    Post(key);
-  } else {
-    Steer(seat, DpadDirection(button));
-  }
-}
+static_assert(static_cast<int>(PadAxis::RightTrigger) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+              "pad_rules.h lists SDL's axes in SDL's order");
 
 // The player's own mappings, if there are any. Only a regular file is
 // read, so a FIFO cannot hold the game up; SDL goes on with its own list
@@ -89,38 +58,20 @@ void Plugged(int deviceIndex) {
                  Shown(name != nullptr ? name : "").text, guid);
     return;
   }
-  int seat;
-  if (SeatOf(SDL_JoystickGetDeviceInstanceID(deviceIndex), seat) != nullptr) return;
-  for (seat = 0; seat < Seats && pads[seat].controller != nullptr; ++seat) {
-  }
-  if (seat == Seats) return;  // both seats taken: this one waits for a new plug
-  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
-  if (controller == nullptr) return;
-  pads[seat] = Pad{};
-  pads[seat].controller = controller;
-  pads[seat].id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (PadSeatOf(id) >= 0) return;
+  const int seat = PadPlugged(id);
+  if (seat < 0) return;
+  controllers[seat] = SDL_GameControllerOpen(deviceIndex);
+  if (controllers[seat] == nullptr) PadUnplugged(id);
 }
 
 void Unplugged(SDL_JoystickID id) {
-  int seat;
-  Pad* pad = SeatOf(id, seat);
-  if (pad == nullptr) return;
-  SDL_GameControllerClose(pad->controller);
-  *pad = Pad{};
-}
-
-void Moved(int seat, Pad& pad, uint8_t axis, int16_t value) {
-  switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: Steer(seat, StickMoved(pad.stick, value, pad.stick.y)); break;
-    case SDL_CONTROLLER_AXIS_LEFTY: Steer(seat, StickMoved(pad.stick, pad.stick.x, value)); break;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-      if (TriggerPressed(pad.left, value)) Press(seat, PadButton::LeftTrigger);
-      break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-      if (TriggerPressed(pad.right, value)) Press(seat, PadButton::RightTrigger);
-      break;
-    default: break;
-  }
+  const int seat = PadSeatOf(id);
+  if (seat < 0) return;
+  SDL_GameControllerClose(controllers[seat]);
+  controllers[seat] = nullptr;
+  PadUnplugged(id);
 }
 
 }  // namespace
@@ -137,19 +88,16 @@ void StartPads() {
 bool JoysticksPlugged() { return started && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 && SDL_NumJoysticks() > 0; }
 
 void PadEvent(const SDL_Event& event) {
-  int seat;
-  Pad* pad;
   switch (event.type) {
     case SDL_JOYDEVICEADDED: Plugged(event.jdevice.which); break;
     case SDL_JOYDEVICEREMOVED: Unplugged(event.jdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
-      pad = SeatOf(event.cbutton.which, seat);
-      if (pad != nullptr && event.cbutton.button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
-        Press(seat, static_cast<PadButton>(event.cbutton.button));
+      if (event.cbutton.button <= SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+        PadButtonDown(PadSeatOf(event.cbutton.which), static_cast<PadButton>(event.cbutton.button));
       break;
     case SDL_CONTROLLERAXISMOTION:
-      pad = SeatOf(event.caxis.which, seat);
-      if (pad != nullptr) Moved(seat, *pad, event.caxis.axis, event.caxis.value);
+      if (event.caxis.axis <= SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+        PadAxisMoved(PadSeatOf(event.caxis.which), static_cast<PadAxis>(event.caxis.axis), event.caxis.value);
       break;
     default: break;
   }

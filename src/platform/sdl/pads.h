@@ -3,7 +3,7 @@
 // window's first frame is up. Pads may be plugged in or out at any
 // moment: the first one plugged in is player one, the second player two;
 // a pad leaving frees its seat for the next one. Their presses go into
-// the keyboard buffer by the table of pad_rules.h. A pad SDL cannot map
+// the keyboard buffer by the rules of pad_seats.h. A pad SDL cannot map
 // is left alone with one line on stderr naming it.
 //
 // Mappings: SDL's own list, the lines in

@@ -1,8 +1,9 @@
 #pragma once
 // What a game pad's buttons and moves give the game: keys of the BIOS
 // keyboard, by one fixed table that does not depend on the screen, so the
-// game reads a pad as it reads the keyboard. No SDL in here: the pad
-// back-end (pads.cpp) feeds it SDL's buttons and axes.
+// game reads a pad as it reads the keyboard. The same for every back-end
+// that has pads: no SDL and no browser in here (pad_seats.h takes their
+// buttons and axes).
 #include <cstdint>
 
 #include "platform/steering.h"
@@ -33,6 +34,14 @@ enum class PadButton : uint8_t {
   LeftTrigger,
   RightTrigger
 };
+
+// The buttons of the browser's standard gamepad layout, by their index
+// there (its triggers are buttons too, the d-pad four of them); false for
+// an index it does not have.
+bool StandardButton(int index, PadButton& button);
+
+// The axes of SDL's game-controller layout, in its order.
+enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
 
 // The key a button gives; false for a button that gives none (the
 // d-pad steers, see SteeringKeys).

@@ -1,4 +1,4 @@
-#include "platform/sdl/pad_rules.h"
+#include "platform/pads/pad_rules.h"
 
 namespace {
 
@@ -30,6 +30,27 @@ constexpr PadKey ButtonKeys[] = {
 constexpr PadKey ArrowKeys[] = {NoKey, Extended(72), Extended(80), Extended(75), Extended(77)};
 constexpr PadKey LetterKeys[] = {NoKey, Character('w'), Character('s'), Character('a'), Character('d')};
 
+// The browser's standard layout, index by index.
+constexpr PadButton StandardButtons[] = {
+    PadButton::A,              // 0
+    PadButton::B,              // 1
+    PadButton::X,              // 2
+    PadButton::Y,              // 3
+    PadButton::LeftShoulder,   // 4
+    PadButton::RightShoulder,  // 5
+    PadButton::LeftTrigger,    // 6
+    PadButton::RightTrigger,   // 7
+    PadButton::Back,           // 8
+    PadButton::Start,          // 9
+    PadButton::LeftStick,      // 10
+    PadButton::RightStick,     // 11
+    PadButton::DpadUp,         // 12
+    PadButton::DpadDown,       // 13
+    PadButton::DpadLeft,       // 14
+    PadButton::DpadRight,      // 15
+    PadButton::Guide,          // 16
+};
+
 int Magnitude(int16_t axis) { return axis < 0 ? -axis : axis; }
 
 }  // namespace
@@ -39,6 +60,12 @@ bool ButtonKey(PadButton button, PadKey& key) {
   if (index >= sizeof ButtonKeys / sizeof ButtonKeys[0]) return false;
   key = ButtonKeys[index];
   return key.character != 0 || key.scanCode != 0;
+}
+
+bool StandardButton(int index, PadButton& button) {
+  if (index < 0 || index >= static_cast<int>(sizeof StandardButtons / sizeof StandardButtons[0])) return false;
+  button = StandardButtons[index];
+  return true;
 }
 
 Direction DpadDirection(PadButton button) {
