@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program's --check on every recording here (exit 0), and on
-# files that are no recording it can play (exit 2, one line, every file
-# in the folder as it was).  check_real.sh GLIMBOS RUN_DIR
+# The real program's --check on every recording here and in each
+# release's folder (exit 0), and on files that are no recording it can
+# play (exit 2, one line, every file in the folder as it was).
+#   check_real.sh GLIMBOS RUN_DIR
 set -uo pipefail
 glimbos=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,7 +12,9 @@ cp "$2/SPRITES.DAT" "$2/LEVELS.DAT" "$work/"
 printf '170' >"$work/SPEED.DAT"
 cd "$work" || exit 1
 failed=0
-for recording in "$here"/*.rec; do
+# The current version's, and those every later version keeps checking
+# (1.18/ and each later release's folder).
+for recording in "$here"/*.rec "$here"/*/*.rec; do
   "$glimbos" --check "$recording" >/dev/null || { echo "FAIL: $recording does not check"; failed=1; }
 done
 one=$(ls "$here"/*.rec | head -1)
@@ -21,10 +24,11 @@ head -c 2000 "$one" >bad/cut
 sed 's/^version .*/version 0.99/' "$one" >bad/version
 sed 's/^sprites ................/sprites 0000000000000000/' "$one" >bad/sprites
 sed '0,/^key /s/^key \([0-9]*\) .*/key \1 999/' "$one" >bad/edited
+sed 's/^GLIMBOS RECORDING 1$/GLIMBOS RECORDING 2/' "$one" >bad/format
 head -c 17000000 /dev/zero >bad/huge
 mkfifo bad/fifo
 before=$(ls -lA; md5sum SPEED.DAT SPRITES.DAT LEVELS.DAT)
-for bad in bad/empty bad/cut bad/version bad/sprites bad/edited bad/huge bad/fifo bad; do
+for bad in bad/empty bad/cut bad/version bad/format bad/sprites bad/edited bad/huge bad/fifo bad; do
   said=$(timeout 10 "$glimbos" --check "$bad" 2>&1 >/dev/null)
   code=$?
   if [ $code -ne 2 ] || [ "$(printf '%s\n' "$said" | wc -l)" -ne 1 ]; then

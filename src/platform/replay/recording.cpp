@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "base/version.h"
+
 namespace {
 
 constexpr uint64_t FnvPrime = 1099511628211ull;
@@ -13,6 +15,10 @@ constexpr char Magic[] = "GLIMBOS RECORDING";
 // screen makes a few hundred million), and few enough that a replay of a
 // made-up recording still ends within minutes and no sum overflows.
 constexpr int64_t MostCalls = 1'000'000'000LL;
+// The releases whose recordings of this format every later version plays
+// (docs/recording.md, tests/recordings/VERSION/). Each release adds its
+// own; none is ever taken out.
+constexpr const char* KeptVersions[] = {"1.18"};
 // Bytes of a file line that has no line end yet, per written line.
 constexpr size_t ChunkBytes = 64;
 
@@ -253,9 +259,16 @@ bool ReadHeader(Reader& reader, Recording& recording) {
   if (reader.ended || !Word(line, "GLIMBOS") || !Word(line, "RECORDING") || !Number(line, format, 1'000'000) ||
       !AtEnd(line))
     return reader.Fail(std::string("this is no GLIMBOS recording (its first line is not \"") + Magic + " N\")");
-  if (format != RecordingFormat)
-    return reader.Fail("a recording of format " + std::to_string(format) + "; this game reads format " +
-                       std::to_string(RecordingFormat));
+  if (format != RecordingFormat) {
+    // Whatever else a later format changes, its version line comes next.
+    std::string by = "an unknown version of GLIMBOS";
+    if (reader.Next() && !reader.ended && Word(reader.line, "version") && !AtEnd(reader.line) &&
+        reader.line.end - reader.line.at <= 32)
+      by = "GLIMBOS " + std::string(reader.line.at, reader.line.end);
+    reader.problem = "recorded by " + by + " in format " + std::to_string(format) + "; this is GLIMBOS " +
+                     GlimbosVersion + ", which reads format " + std::to_string(RecordingFormat);
+    return false;
+  }
   if (!reader.Next()) return false;
   line = reader.line;
   if (reader.ended || !Word(line, "version") || AtEnd(line) || line.end - line.at > 32)
@@ -368,6 +381,13 @@ bool ReadEnd(Reader& reader, Recording& recording) {
 }
 
 }  // namespace
+
+bool PlaysRecordingsOf(const std::string& version) {
+  if (version == GlimbosVersion) return true;
+  for (const char* kept : KeptVersions)
+    if (version == kept) return true;
+  return false;
+}
 
 uint64_t DataHash(const uint8_t* bytes, size_t size) { return FoldBytes(SurfaceHashStart, bytes, size); }
 

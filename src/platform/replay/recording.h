@@ -65,6 +65,10 @@ struct Recording {
   int exitCode = 0;
 };
 
+// Whether this game plays a recording of format RecordingFormat that
+// that version made: its own, and every earlier release's.
+bool PlaysRecordingsOf(const std::string& version);
+
 // 64-bit FNV-1a of a data file's bytes.
 uint64_t DataHash(const uint8_t* bytes, size_t size);
 

@@ -66,7 +66,7 @@ void ChooseReplay(const char* path, bool check) {
   const std::string text = ReadWhole(path);
   std::string problem;
   if (!ReadRecording(text.data(), text.size(), Taped, problem)) TapeFails(2, problem);
-  if (Taped.version != GlimbosVersion)
+  if (!PlaysRecordingsOf(Taped.version))
     TapeFails(2, "recorded by GLIMBOS " + Taped.version + "; this is GLIMBOS " + GlimbosVersion);
   for (auto [name, recorded] :
        {std::pair<const char*, uint64_t>{"SPRITES.DAT", Taped.sprites}, {"LEVELS.DAT", Taped.levels}}) {

@@ -1,7 +1,8 @@
 // The recordings in tests/recordings, made by playing the real game under
 // Xvfb with real key presses (scripts/record-game), played again on the
 // scripted platform: each comes out as recorded, and one key read moved
-// by one call is caught at that call.
+// by one call is caught at that call. Those of tests/recordings/1.18,
+// kept for good, are played the same way.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,37 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/replay/tape.h"
-#include "scripted.h"
-#include "shell/program.h"
+#include "scripted_check.h"
 #include "support/file_bytes.h"
-#include "support/fresh_state.h"
-#include "support/work_folder.h"
 
 namespace {
 
-const char* const Recordings[] = {"pause_speed_give_up", "duo_one_crashes_out", "solo_crashes",
-                                  "solo_bot_enters_table", "solo_bot_level_three"};
-
-// The exit code of --check on the scripted platform, with what it said.
-int Check(const std::string& text, std::string& said) {
-  support::EnterWorkFolder();
-  support::FreshGame();
-  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
-  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
-  support::WriteFile("check.rec", text);
-  testing::internal::CaptureStderr();
-  int exitCode = -1;
-  try {
-    ChooseReplay("check.rec", true);
-    StartTape();
-    RunGame();
-  } catch (const scripted::HaltCalled& halt) {
-    exitCode = FinishTape(halt.exitCode);
-  }
-  said = testing::internal::GetCapturedStderr();
-  return exitCode;
-}
+// The current version's, and those kept for good from each release.
+const char* const Recordings[] = {"pause_speed_give_up",        "duo_one_crashes_out",       "solo_crashes",
+                                  "solo_bot_enters_table",      "solo_bot_level_three",      "1.18/pause_speed_give_up",
+                                  "1.18/duo_one_crashes_out",   "1.18/solo_crashes",         "1.18/solo_bot_enters_table",
+                                  "1.18/solo_bot_level_three"};
+// The folders of those kept, each named for its release.
+const char* const KeptFolders[] = {"1.18"};
 
 // A line "WORD CALL REST" of a key, yes or clock entry: its word, call
 // number and the rest after the number.
@@ -64,7 +46,7 @@ TEST_P(Golden, PlaysAsRecordedAndCatchesAKeyMovedByOneCall) {
   const std::string text = support::ReadBytes(std::string(SOURCE_DIR "/tests/recordings/") + GetParam() + ".rec");
   ASSERT_FALSE(text.empty());
   std::string said;
-  EXPECT_EQ(Check(text, said), 0) << said;
+  EXPECT_EQ(CheckOnScripted(text, said), 0) << said;
   // The first key read whose call before is unlisted, one call earlier:
   // the game makes some other call there.
   std::istringstream lines(text);
@@ -79,7 +61,7 @@ TEST_P(Golden, PlaysAsRecordedAndCatchesAKeyMovedByOneCall) {
         line = "key " + std::to_string(call - 1) + rest;
         done = true;
         moved += line + "\n";
-        EXPECT_EQ(Check(moved + std::string(lines.str().substr(static_cast<size_t>(lines.tellg()))), said), 1);
+        EXPECT_EQ(CheckOnScripted(moved + std::string(lines.str().substr(static_cast<size_t>(lines.tellg()))), said), 1);
         EXPECT_NE(said.find(": call " + std::to_string(call - 1) + ": expected ReadKey giving"), std::string::npos)
             << said;
         return;
@@ -93,12 +75,15 @@ TEST_P(Golden, PlaysAsRecordedAndCatchesAKeyMovedByOneCall) {
 
 INSTANTIATE_TEST_SUITE_P(Recordings, Golden, testing::ValuesIn(Recordings));
 
-// A recording added to the folder and not to the list above would be
+// A recording added to a folder and not to the list above would be
 // checked by the real program only.
-TEST(GoldenList, NamesEveryRecordingInTheFolder) {
+TEST(GoldenList, NamesEveryRecordingInTheFolders) {
   std::vector<std::string> inFolder, listed(std::begin(Recordings), std::end(Recordings));
-  for (const auto& entry : std::filesystem::directory_iterator(SOURCE_DIR "/tests/recordings"))
-    if (entry.path().extension() == ".rec") inFolder.push_back(entry.path().stem().string());
+  std::vector<std::string> folders = {""};
+  for (const char* kept : KeptFolders) folders.push_back(std::string(kept) + "/");
+  for (const std::string& folder : folders)
+    for (const auto& entry : std::filesystem::directory_iterator(SOURCE_DIR "/tests/recordings/" + folder))
+      if (entry.path().extension() == ".rec") inFolder.push_back(folder + entry.path().stem().string());
   std::sort(inFolder.begin(), inFolder.end());
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(inFolder, listed);

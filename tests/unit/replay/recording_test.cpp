@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
+
 namespace {
 
 const std::string Sample = R"(GLIMBOS RECORDING 1
@@ -116,6 +118,12 @@ TEST(RecordingText, FilesOfAnyBytesComeBackWhole) {
   }
 }
 
+TEST(RecordingVersions, ThisOneAndEveryKeptReleaseArePlayed) {
+  EXPECT_TRUE(PlaysRecordingsOf(GlimbosVersion));
+  EXPECT_TRUE(PlaysRecordingsOf("1.18"));
+  for (const char* other : {"1.17", "9.99", "1.18.1", "", "1.1"}) EXPECT_FALSE(PlaysRecordingsOf(other)) << other;
+}
+
 TEST(RecordingText, CommentsBlankLinesAndCrLfAreLeftAside) {
   std::string text;
   for (char c : Sample) text += c == '\n' ? std::string("\r\n\n# note\n") : std::string(1, c);
@@ -141,7 +149,12 @@ struct Edit {
 
 TEST(RecordingText, EditsThatBreakTheRulesAreRefusedWithTheirLine) {
   const std::vector<Edit> edits = {
-      {"GLIMBOS RECORDING 1", "GLIMBOS RECORDING 2", "line 1: a recording of format 2; this game reads format 1"},
+      {"GLIMBOS RECORDING 1", "GLIMBOS RECORDING 2",
+       "recorded by GLIMBOS 1.18 in format 2; this is GLIMBOS " + std::string(GlimbosVersion) +
+           ", which reads format 1"},
+      {"GLIMBOS RECORDING 1\n# One game of GLIMBOS, call by call; docs/recording.md says how to read it.\nversion 1.18",
+       "GLIMBOS RECORDING 3\nTRACY", "recorded by an unknown version of GLIMBOS in format 3; this is GLIMBOS " +
+                                         std::string(GlimbosVersion) + ", which reads format 1"},
       {"GLIMBOS RECORDING 1", "TRACY   00001000",
        "line 1: this is no GLIMBOS recording (its first line is not \"GLIMBOS RECORDING N\")"},
       {"GLIMBOS RECORDING 1", "\x89PNG",

@@ -1,0 +1,28 @@
+#include "scripted_check.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/replay/tape.h"
+#include "scripted.h"
+#include "shell/program.h"
+#include "support/fresh_state.h"
+#include "support/work_folder.h"
+
+int CheckOnScripted(const std::string& text, std::string& said) {
+  support::EnterWorkFolder();
+  support::FreshGame();
+  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
+  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteFile("check.rec", text);
+  testing::internal::CaptureStderr();
+  int exitCode = -1;
+  try {
+    ChooseReplay("check.rec", true);
+    StartTape();
+    RunGame();
+  } catch (const scripted::HaltCalled& halt) {
+    exitCode = FinishTape(halt.exitCode);
+  }
+  said = testing::internal::GetCapturedStderr();
+  return exitCode;
+}
