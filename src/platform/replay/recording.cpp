@@ -211,15 +211,35 @@ bool NextLine(Lines& lines, Line& line, std::string& problem) {
   return true;
 }
 
+// Fields are one space apart, with none before the first or after the
+// last; a quoted text keeps its own spaces.
+bool SpacedByOne(const Line& line) {
+  bool quoted = false;
+  for (const char* c = line.at; c != line.end; ++c) {
+    if (quoted) {
+      if (*c == '\\' && c + 1 != line.end) ++c;
+      else if (*c == '"') quoted = false;
+    } else if (*c == '"') {
+      quoted = true;
+    } else if (*c == ' ' && (c == line.at || c + 1 == line.end || c[1] == ' ')) {
+      return false;
+    }
+  }
+  return true;
+}
+
 struct Reader {
   Lines lines;
   Line line;
   bool ended = false;  // the text has no more lines
   std::string problem;
 
-  bool Next() {
+  // The first line is held to being a recording's before its spaces.
+  bool Next(bool spaced = true) {
     if (!NextLine(lines, line, problem)) return false;
     ended = line.at == lines.end && line.end == lines.end;
+    if (spaced && !ended && !SpacedByOne(line))
+      return Fail("the fields of a line are one space apart, with none at either end");
     return true;
   }
   bool Fail(const std::string& what) {
@@ -298,7 +318,23 @@ bool Section(Reader& reader, const char* name) {
   return reader.Next();
 }
 
-bool ReadInputs(Reader& reader, Recording& recording) {
+// The clock reading whose repeats are still to come: they fall on calls
+// no entry lists, all before the next clock reading or the end.
+struct ClockRun {
+  int line = 0;
+  int64_t call = 0, count = 1;
+  int64_t listed = 0;  // entries since it
+};
+
+bool RunFits(Reader& reader, const ClockRun& run, int64_t nextCall, const char* before) {
+  const int64_t room = nextCall - run.call - 1 - run.listed;
+  if (run.count - 1 <= room) return true;
+  reader.problem = "line " + std::to_string(run.line) + ": a clock reading repeated " + std::to_string(run.count) +
+                   " times, but only " + std::to_string(room) + " calls that no entry lists come before " + before;
+  return false;
+}
+
+bool ReadInputs(Reader& reader, Recording& recording, ClockRun& run) {
   int64_t last = 0;
   for (;;) {
     Line line = reader.line;
@@ -325,6 +361,12 @@ bool ReadInputs(Reader& reader, Recording& recording) {
     }
     if (input.call <= last) return reader.Fail("the call numbers of the inputs must rise");
     last = input.call;
+    if (input.kind == InputKind::Clock) {
+      if (!RunFits(reader, run, input.call, "the next clock reading")) return false;
+      run = {reader.line.number, input.call, input.count, 0};
+    } else {
+      ++run.listed;
+    }
     recording.inputs.push_back(input);
     if (!reader.Next()) return false;
   }
@@ -359,7 +401,7 @@ bool ReadOutputs(Reader& reader, Recording& recording) {
   }
 }
 
-bool ReadEnd(Reader& reader, Recording& recording) {
+bool ReadEnd(Reader& reader, Recording& recording, const ClockRun& run) {
   Line line = reader.line;
   int64_t exitCode = 0;
   if (reader.ended || !Word(line, "end") || !Number(line, recording.calls, MostCalls) ||
@@ -372,6 +414,7 @@ bool ReadEnd(Reader& reader, Recording& recording) {
   const int64_t lastCall = recording.inputs.empty() ? 0 : recording.inputs.back().call;
   if (recording.calls < lastCall || recording.calls < answered)
     return reader.Fail("the game made fewer calls than the inputs answer");
+  if (!RunFits(reader, run, recording.calls + 1, "the end")) return false;
   for (const RecordedOutput& output : recording.outputs)
     if (output.calls > recording.calls || output.checkpoint > recording.checkpoints)
       return reader.Fail("an output comes after the end");
@@ -458,10 +501,11 @@ bool ReadRecording(const char* text, size_t size, Recording& recording, std::str
     return false;
   }
   Reader reader{{text, text + size}, {}, false, {}};
-  const bool read = reader.Next() && ReadHeader(reader, recording) && Section(reader, "inputs") &&
-                    ReadInputs(reader, recording) && ReadOutputs(reader, recording) &&
+  ClockRun run;
+  const bool read = reader.Next(false) && ReadHeader(reader, recording) && Section(reader, "inputs") &&
+                    ReadInputs(reader, recording, run) && ReadOutputs(reader, recording) &&
                     ReadFile(reader, "final speed", recording.finalSpeed) &&
-                    ReadFile(reader, "final table", recording.finalTable) && ReadEnd(reader, recording);
+                    ReadFile(reader, "final table", recording.finalTable) && ReadEnd(reader, recording, run);
   if (!read) problem = reader.problem;
   return read;
 }

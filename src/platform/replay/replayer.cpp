@@ -143,12 +143,12 @@ void RemoveFolder() {
 std::string FileDifference(const char* name, const RecordedFile& recorded) {
   const RecordedFile found = GameFile(name);
   if (found.present != recorded.present)
-    return std::string("the end: expected ") + name + (recorded.present ? "" : " missing") + ", came " +
+    return CallText(count.calls) + ", the end: expected " + name + (recorded.present ? "" : " missing") + ", came " +
            (found.present ? "one" : "none");
   if (found.bytes == recorded.bytes) return "";
   size_t at = 0;
   while (at < found.bytes.size() && at < recorded.bytes.size() && found.bytes[at] == recorded.bytes[at]) ++at;
-  return std::string("the end: expected ") + name + " of " + std::to_string(recorded.bytes.size()) +
+  return CallText(count.calls) + ", the end: expected " + name + " of " + std::to_string(recorded.bytes.size()) +
          " bytes as recorded, came " + std::to_string(found.bytes.size()) + " bytes that differ from byte " +
          std::to_string(at + 1);
 }

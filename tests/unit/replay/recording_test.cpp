@@ -118,6 +118,13 @@ TEST(RecordingText, FilesOfAnyBytesComeBackWhole) {
   }
 }
 
+TEST(RecordingText, SpacesInsideAQuotedTextAreItsOwn) {
+  std::string text = Sample;
+  const std::string from = "start speed \"170\"";
+  text.replace(text.find(from), from.size(), "start speed \"  \\\"  1 \"");
+  EXPECT_EQ(Read(text).startSpeed.bytes, "  \"  1 ");
+}
+
 TEST(RecordingVersions, ThisOneAndEveryKeptReleaseArePlayed) {
   EXPECT_TRUE(PlaysRecordingsOf(GlimbosVersion));
   EXPECT_TRUE(PlaysRecordingsOf("1.18"));
@@ -155,6 +162,18 @@ TEST(RecordingText, EditsThatBreakTheRulesAreRefusedWithTheirLine) {
       {"GLIMBOS RECORDING 1\n# One game of GLIMBOS, call by call; docs/recording.md says how to read it.\nversion 1.18",
        "GLIMBOS RECORDING 3\nTRACY", "recorded by an unknown version of GLIMBOS in format 3; this is GLIMBOS " +
                                          std::string(GlimbosVersion) + ", which reads format 1"},
+      {"inputs\n", "inputs \n", "line 10: the fields of a line are one space apart, with none at either end"},
+      {"key 2 59", " key 2 59", "line 12: the fields of a line are one space apart, with none at either end"},
+      {"key 2 59", "key 2  59", "line 12: the fields of a line are one space apart, with none at either end"},
+      {"start speed \"170\"", "start  speed \"170\"",
+       "line 7: the fields of a line are one space apart, with none at either end"},
+      {"start speed \"170\"", "start speed \"170\" ",
+       "line 7: the fields of a line are one space apart, with none at either end"},
+      {"clock 3 12:00:00.00", "clock 3 12:00:00.00 x5",
+       "line 13: a clock reading repeated 5 times, but only 3 calls that no entry lists come before the next clock "
+       "reading"},
+      {"x40", "x53", "line 16: a clock reading repeated 53 times, but only 51 calls that no entry lists come before "
+                     "the end"},
       {"GLIMBOS RECORDING 1", "TRACY   00001000",
        "line 1: this is no GLIMBOS recording (its first line is not \"GLIMBOS RECORDING N\")"},
       {"GLIMBOS RECORDING 1", "\x89PNG",
