@@ -24,6 +24,7 @@
 #include <set>
 #include <sstream>
 
+#include "support/missing_tool.h"
 #include "support/wait_status.h"
 
 extern char** environ;
@@ -182,7 +183,7 @@ std::string RendererPath() {
 }
 
 void XTest::SetUp() {
-  if (!VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  if (!VirtualDisplay::Available()) MISSING_TOOL("Xvfb or xdotool is not installed");
   ASSERT_TRUE(display_.Start()) << "cannot start Xvfb";
 }
 

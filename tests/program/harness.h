@@ -19,7 +19,7 @@
 //
 // Nothing here ever hangs: every wait has a timeout, after which the
 // process is killed and the test fails. A test without Xvfb installed is
-// skipped by XTest.
+// skipped by XTest, or failed under CI (support/missing_tool.h).
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
@@ -63,7 +63,7 @@ class VirtualDisplay {
 std::string RendererPath();
 
 // Fixture: starts a VirtualDisplay before each test; skips the test when
-// Xvfb or xdotool is missing.
+// Xvfb or xdotool is missing, or fails it where CI is set.
 class XTest : public ::testing::Test {
  protected:
   void SetUp() override;
