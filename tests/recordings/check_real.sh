@@ -14,8 +14,16 @@ cd "$work" || exit 1
 failed=0
 # The current version's, and those every later version keeps checking
 # (1.18/ and each later release's folder).
+# Each with the verdict line the recording's own end line makes, so that
+# every build that runs this gives the same verdict.
 for recording in "$here"/*.rec "$here"/*/*.rec; do
-  "$glimbos" --check "$recording" >/dev/null || { echo "FAIL: $recording does not check"; failed=1; }
+  said=$("$glimbos" --check "$recording")
+  code=$?
+  want="$recording: as recorded ($(sed -n 's/^end \([0-9]*\) \([0-9]*\) exit .*/\1 calls, \2 checkpoints/p' "$recording"))"
+  if [ $code -ne 0 ] || [ "$said" != "$want" ]; then
+    echo "FAIL: $recording gave exit code $code and: $said"
+    failed=1
+  fi
 done
 one=$(ls "$here"/*.rec | head -1)
 mkdir bad
