@@ -17,6 +17,7 @@
 #include "platform/display.h"
 #include "platform/halt.h"
 #include "platform/timer.h"
+#include "platform/way_out.h"
 #include "sound/effects.h"
 
 namespace {
@@ -158,7 +159,7 @@ void Analyse(const std::vector<float>& samples) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   std::string file = argc > 1 ? argv[1] : "/tmp/glimbos-beeps-" + std::to_string(getpid()) + ".raw";
   pid_t pid = fork();
   if (pid == 0) Play(file);
@@ -170,4 +171,16 @@ int main(int argc, char** argv) {
   Analyse(samples);
   if (argc <= 1) unlink(file.c_str());
   return 0;
+}
+
+// Halt unwinds to here; the way out gives back what the run opened.
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  try {
+    StartProgram();
+    exitCode = Main(argc, argv);
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  return EndProgram(exitCode);
 }

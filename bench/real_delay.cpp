@@ -13,8 +13,9 @@
 #include "platform/display.h"
 #include "platform/halt.h"
 #include "platform/timer.h"
+#include "platform/way_out.h"
 
-int main() {
+int Main() {
   SetVideoMode(GraphicsMode);
   std::printf("video mode 0x%02x (%s)\n", CurrentVideoMode(), CurrentVideoMode() == GraphicsMode ? "window open" : "no window");
   for (int i = 0; i < ScreenBytes; ++i) Screen[i] = static_cast<uint8_t>(i % 251);
@@ -43,4 +44,16 @@ int main() {
     }
   }
   Halt(0);
+}
+
+// Halt unwinds to here; the way out gives back what the run opened.
+int main() {
+  int exitCode = 0;
+  try {
+    StartProgram();
+    exitCode = Main();
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  return EndProgram(exitCode);
 }

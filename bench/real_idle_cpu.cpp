@@ -19,6 +19,7 @@
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
+#include "platform/way_out.h"
 #include "support/wait_status.h"
 
 namespace {
@@ -121,10 +122,22 @@ double Measure(Load load, double seconds) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   double seconds = argc > 1 ? std::atof(argv[1]) : 10;
   Measure(Load::Blocked, seconds);
   Measure(Load::BlockedWithPad, seconds);
   Measure(Load::Playing, seconds);
   return 0;
+}
+
+// Halt unwinds to here; the way out gives back what the run opened.
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  try {
+    StartProgram();
+    exitCode = Main(argc, argv);
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  return EndProgram(exitCode);
 }

@@ -21,6 +21,7 @@
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
+#include "platform/way_out.h"
 #include "support/wait_status.h"
 
 namespace {
@@ -96,7 +97,7 @@ std::string WindowOf(pid_t pid) {
 
 }  // namespace
 
-int main() {
+int Main() {
   int pipes[2];
   if (pipe(pipes) != 0) return 1;
   pid_t pid = fork();
@@ -137,4 +138,16 @@ int main() {
   std::printf("flood: %.0f keys in %.1f s (%.0f a second); child rss %ld kB at the start, %ld kB at most; exit %d\n",
               sent, elapsed, sent / elapsed, rssFirst, rssMost, support::ExitCodeOfStatus(status));
   return 0;
+}
+
+// Halt unwinds to here; the way out gives back what the run opened.
+int main() {
+  int exitCode = 0;
+  try {
+    StartProgram();
+    exitCode = Main();
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  return EndProgram(exitCode);
 }

@@ -33,6 +33,7 @@
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/timer.h"
+#include "platform/way_out.h"
 #include "support/level_maps.h"
 
 namespace {
@@ -51,7 +52,7 @@ void SteerClear() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   const int steps = argc > 1 ? std::atoi(argv[1]) : 500;
   SetVideoMode(GraphicsMode);
   const bool window = CurrentVideoMode() == GraphicsMode;
@@ -100,4 +101,16 @@ int main(int argc, char** argv) {
               *std::max_element(intervals.begin(), intervals.end()));
   std::printf("|interval - %d| ms: p50 %.3f  p99 %.3f\n", StepDelay, Percentile(errors, 0.5), Percentile(errors, 0.99));
   Halt(0);
+}
+
+// Halt unwinds to here; the way out gives back what the run opened.
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  try {
+    StartProgram();
+    exitCode = Main(argc, argv);
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  return EndProgram(exitCode);
 }

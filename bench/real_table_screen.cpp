@@ -26,6 +26,7 @@
 #include "platform/halt.h"
 #include "platform/key_buffer.h"
 #include "platform/timer.h"
+#include "platform/way_out.h"
 #include "scores/hiscore_view.h"
 #include "support/file_bytes.h"
 #include "support/game_data.h"
@@ -66,7 +67,7 @@ void Report(const char* what, const Times& times, const Times* reference) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
   SetVideoMode(GraphicsMode);
   const bool window = CurrentVideoMode() == GraphicsMode;
@@ -84,4 +85,16 @@ int main(int argc, char** argv) {
   Report("100 MB one-line, written 4 kB at a time:", Measure(runs), &table);
   unlink("TOP 10.DAT");
   Halt(0);
+}
+
+// Halt unwinds to here; the way out gives back what the run opened.
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  try {
+    StartProgram();
+    exitCode = Main(argc, argv);
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  return EndProgram(exitCode);
 }

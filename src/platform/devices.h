@@ -17,10 +17,8 @@
 // Calls run one way. A back-end calls nothing above it: it posts the keys
 // it receives into the key buffer (platform/key_buffer.h) and reports a
 // request to end (the window closed, a signal) for the front to act on.
-// It gives back what it opened (the tone, the picture) when the program
-// exits, however it ends: the real one through std::atexit, so Halt
-// (posix/halt.cpp), which the files call too, needs nothing above posix
-// (what the game finishes first is handed to it: posix/program_end.h).
+// It gives back what it opened (the tone, the picture, the console) when
+// the front's way out (front/way_out.cpp) asks, however the program ends.
 #include <cstdint>
 
 #include "base/short_string.h"
@@ -100,7 +98,22 @@ void ConsoleForeground(int colour);
 void ConsoleBackground(int colour);
 void ConsoleNormalColours();
 
-// --- the end (halt.h) ---
+// --- the start and the end ---
+// First of all: a request to end from outside (a signal) is watched for
+// from now on.
+void StartDevices();
+// The way out's steps, in this order, each once. The tone stops once what
+// was asked of the speaker has sounded (a click just asked for lasts as
+// long as it was asked to, within a bound), and the audio device is
+// given back; nothing when none was opened.
+void ReleaseSpeaker();
+// The picture closed, its place kept for the next start, and the display
+// given back; nothing when none was opened.
+void ReleasePicture();
+// The console in the colours found at start, its output all written.
+void RestoreConsole();
+// Ends the program (halt.h). The real one unwinds to main, which runs the
+// way out (platform/way_out.h); one that cannot unwind runs it in place.
 [[noreturn]] void Halt(int exitCode);
 
 // --- folders ---

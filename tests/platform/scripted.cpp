@@ -294,3 +294,13 @@ void StopTone() {
 }
 
 void Halt(int exitCode) { throw scripted::HaltCalled{exitCode}; }
+
+// The way out gives back what is still open; nothing outside watches.
+void StartDevices() {}
+void ReleaseSpeaker() {
+  if (S().sounding) StopTone();
+}
+void ReleasePicture() {
+  if (S().pictureOpen) ClosePicture();
+}
+void RestoreConsole() {}

@@ -41,6 +41,7 @@ inline void FreshGame() {
   ResetVideoMode();
   ResetSleep();
   ResetClockReading();
+  ResetWayOut();
   ResetPlayerSettings();
   ResetSteering();
   // files

@@ -6,12 +6,18 @@
 #include "scores/default_table.h"
 
 int main(int argc, char** argv) {
-  ReadResetOptions(argc, argv);
-  const char* message = WriteDefaultHiScores() ? "HiScores have been reset." : "HiScores have NOT been reset.";
-  ConsoleForeground(15);
-  ConsoleWrite(message);
-  ConsoleEndLine();
-  ConsoleNormalColours();
-  ConsoleEndLine();
-  Halt(0);
+  int exitCode = 0;
+  try {
+    StartTextProgram();
+    ReadResetOptions(argc, argv);
+    const char* message = WriteDefaultHiScores() ? "HiScores have been reset." : "HiScores have NOT been reset.";
+    ConsoleForeground(15);
+    ConsoleWrite(message);
+    ConsoleEndLine();
+    ConsoleNormalColours();
+    ConsoleEndLine();
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  return EndTextProgram(exitCode);
 }

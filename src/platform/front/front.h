@@ -64,3 +64,4 @@ void ResetKeyPacing();
 void ResetVideoMode();
 void ResetSleep();
 void ResetClockReading();
+void ResetWayOut();

@@ -46,6 +46,10 @@ void ConsoleForeground(int) {}
 void ConsoleBackground(int) {}
 void ConsoleNormalColours() {}
 
+void StartDevices() {}
+void ReleaseSpeaker() {}
+void ReleasePicture() {}
+void RestoreConsole() {}
 void Halt(int exitCode) { std::exit(exitCode); }
 
 void EnterPlayerFolder(const char*) {}

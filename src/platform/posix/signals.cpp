@@ -24,7 +24,9 @@ void OnSignal(int signalNumber) {
   pendingSignal = signalNumber;
 }
 
-bool Install() {
+}  // namespace
+
+void WatchSignals() {
   struct sigaction action = {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
@@ -35,18 +37,9 @@ bool Install() {
     // A signal the caller chose to ignore (nohup, a background job) stays ignored.
     if (previous.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
   }
-  return true;
 }
 
-// Installed before main, so a signal is never lost to the default action.
-const bool installed = Install();
-
-}  // namespace
-
-int PendingSignal() {
-  (void)installed;
-  return pendingSignal;
-}
+int PendingSignal() { return pendingSignal; }
 
 void PollSignals() {
   int signalNumber = PendingSignal();

@@ -5,6 +5,10 @@
 // A second signal while the first is still pending ends the program from
 // the handler at once (unfinished files discarded, terminal colours reset).
 
+// Installs the handler, first thing in main, so that no signal is lost to
+// the default action; a signal ignored when the program started stays
+// ignored.
+void WatchSignals();
 // Ends the program through Halt with 128 + the signal when one arrived.
 void PollSignals();
 // The signal that arrived and is still to be acted on, or 0.

@@ -62,7 +62,7 @@ bool ReplayKeyAwaited();
 // Esc or a closed window during --replay: the program ends with 0, unchecked.
 [[noreturn]] void StopReplay();
 
-// From Halt, before anything is released: a recorder writes the
-// recording; a replay checks the end, reports, leaves and removes its
-// folder. Gives the exit code to end with.
+// On the way out (platform/way_out.h), once the tone and the picture are
+// given back: a recorder writes the recording; a replay checks the end,
+// reports, leaves and removes its folder. Gives the exit code to end with.
 int FinishTape(int exitCode);

@@ -10,7 +10,6 @@
 
 #include "base/version.h"
 #include "platform/files.h"
-#include "platform/posix/program_end.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
 #include "platform/replay/tape_state.h"
@@ -86,7 +85,6 @@ bool started = false;
 
 void StartTape() {
   started = true;
-  FinishOnHalt(FinishTape);
   if (TapeMode == Tape::Record) StartRecording();
   if (TapeMode == Tape::Replay || TapeMode == Tape::Check) StartReplay(TapeMode == Tape::Check);
 }

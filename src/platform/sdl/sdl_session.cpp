@@ -2,11 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
-#include "platform/sdl/speaker_device.h"
-#include "platform/sdl/window.h"
-
 namespace {
 bool started = false;
 }
@@ -15,9 +10,6 @@ bool StartSdl(uint32_t subsystems) {
   if (!started) {
     // The program's own handlers end it cleanly on SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // However the program ends, the tone stops and the window closes.
-    static const bool closedAtExit = std::atexit(CloseSdl) == 0;
-    (void)closedAtExit;
     started = true;
   }
   return SDL_InitSubSystem(subsystems) == 0;
@@ -25,10 +17,8 @@ bool StartSdl(uint32_t subsystems) {
 
 void StopSdl(uint32_t subsystems) { SDL_QuitSubSystem(subsystems); }
 
-void CloseSdl() {
+void QuitSdl() {
   if (!started) return;
-  CloseSpeaker();
-  ClosePicture();
   SDL_Quit();
   started = false;
 }

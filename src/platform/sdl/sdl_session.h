@@ -1,6 +1,6 @@
 #pragma once
 // SDL for the window and the speaker: started per subsystem on first use,
-// ended as a whole on the way out.
+// quit as a whole on the way out once both are given back.
 #include <cstdint>
 
 // Starts the SDL subsystems (SDL_INIT_VIDEO, SDL_INIT_AUDIO). False when
@@ -8,6 +8,5 @@
 bool StartSdl(uint32_t subsystems);
 void StopSdl(uint32_t subsystems);
 
-// Stops the tone, closes the audio device and the window, and quits SDL.
-// Safe at any time, also when SDL was never started; runs at exit.
-void CloseSdl();
+// Quits SDL; nothing when it was never started.
+void QuitSdl();

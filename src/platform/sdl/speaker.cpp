@@ -14,11 +14,15 @@
 namespace {
 
 constexpr int SampleRate = 48000;
-constexpr int BufferSamples = 240;  // 5 ms
+constexpr int BufferSamples = 240;       // 5 ms
 constexpr int64_t Latency = 12'000'000;  // ns; more than two buffers
-constexpr float FullVolume = 0.15f;  // at --volume 100
-constexpr float RampStep = 1.0f / 48;  // 1 ms to full volume and back to silence
+constexpr float FullVolume = 0.15f;      // at --volume 100
+constexpr float RampStep = 1.0f / 48;    // 1 ms to full volume and back to silence
 constexpr int64_t Second = 1'000'000'000;
+// The way out waits at most this much past the latency for the last
+// change to sound, looking this often.
+constexpr int64_t PlayOutMargin = 100'000'000;
+constexpr Uint32 PlayOutLookMs = 1;
 // After this much silence the callback sleeps until the next change, so
 // the audio thread costs nothing on a silent screen.
 constexpr int64_t SleepAfterSamples = SampleRate / 4;
@@ -38,12 +42,12 @@ struct Voice {
   bool held = false;     // held silent: the stream runs on, silent
   // The callback's own.
   bool anchored = false;
-  int64_t anchorTime = 0;    // the stamp that maps to anchorSample
+  int64_t anchorTime = 0;  // the stamp that maps to anchorSample
   int64_t anchorSample = 0;
-  int64_t rendered = 0;      // samples produced so far
-  double frequency = 0;      // what is asked for now
-  double sounding = 0;       // what sounds, kept through the fade-out
-  double phase = 0;          // 0 to 1, continuous across pitch changes
+  int64_t rendered = 0;  // samples produced so far
+  double frequency = 0;  // what is asked for now
+  double sounding = 0;   // what sounds, kept through the fade-out
+  double phase = 0;      // 0 to 1, continuous across pitch changes
   float gain = 0;
   float volume = FullVolume;  // the player's share of it, set as the device opens
   int64_t silentSamples = 0;  // rendered since the voice last sounded
@@ -62,9 +66,7 @@ double asked = 0;
 bool held = false;
 
 // The sample at which a change stamped at the given time sounds.
-int64_t SampleOf(int64_t at) {
-  return voice.anchorSample + (at + Latency - voice.anchorTime) * SampleRate / Second;
-}
+int64_t SampleOf(int64_t at) { return voice.anchorSample + (at + Latency - voice.anchorTime) * SampleRate / Second; }
 
 // A band-limited step for the square wave's edges, so high notes do not
 // alias into noise.
@@ -215,8 +217,26 @@ void HoldSpeaker(bool hold) {
   if (device != 0 && asked != 0) Queue(held ? 0 : asked);
 }
 
-void CloseSpeaker() {
+namespace {
+
+// The voice has nothing left to sound: no change waits, the fade is done.
+bool PlayedOut() {
+  SDL_LockMutex(voiceLock);
+  const bool done = voice.held || (voice.count == 0 && voice.frequency == 0 && voice.gain == 0);
+  SDL_UnlockMutex(voiceLock);
+  return done;
+}
+
+}  // namespace
+
+void ReleaseSpeaker() {
   if (device != 0) {
+    StopTone();
+    // The changes asked for sound a latency after they were asked: the
+    // last of them and its fade play out, so the last click is heard
+    // whole, but a device that stopped taking samples is not waited for.
+    const int64_t giveUp = MonotonicNanoseconds() + Latency + PlayOutMargin;
+    while (!PlayedOut() && MonotonicNanoseconds() < giveUp) SDL_Delay(PlayOutLookMs);
     // A sleeping callback must return before the device can close.
     SDL_LockMutex(voiceLock);
     voice.closing = true;

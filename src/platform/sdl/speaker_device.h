@@ -4,10 +4,7 @@
 // while) and plays silence until the first tone, so that tone starts on a
 // stream already running and sounds as long as every later one; a program
 // that sounds a tone before that, or without the graphics mode, opens it
-// then.
+// then. It is given back on the way out (ReleaseSpeaker, devices.h).
 
 // Opens the device, silent; nothing when it is open or cannot be opened.
 void OpenSpeaker();
-
-// Stops the tone and closes the device; safe when it was never opened.
-void CloseSpeaker();

@@ -42,6 +42,7 @@
 #include "platform/player_settings.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
+#include "platform/way_out.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ bool Exists(const char* name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   const char* command = argc > 1 ? argv[1] : "";
   if (std::strcmp(command, "whole") == 0) {
     WholePixelScale = true;
@@ -247,4 +248,16 @@ int main(int argc, char** argv) {
       stderr,
       "usage: platform_probe keys|whole|stripes|checks|buffer|mode|halt N|console|hold|write|tone|beep F [V]|clicks|time|steps [awake]\n");
   return 2;
+}
+
+// Halt unwinds to here; the way out gives back what the run opened.
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  try {
+    StartProgram();
+    exitCode = Main(argc, argv);
+  } catch (const ProgramEnd& end) {
+    exitCode = end.exitCode;
+  }
+  return EndProgram(exitCode);
 }
