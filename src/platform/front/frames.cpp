@@ -16,22 +16,6 @@ Frames frames;
 // be due (PictureStale).
 bool SurfaceUnchanged() { return std::memcmp(frames.shown, Screen, sizeof frames.shown) == 0; }
 
-// Milliseconds until a frame that waits may be shown (0: now), when that
-// is sooner than the given time; -1 otherwise, or when none waits.
-// surfaceShown: the picture is known to show the surface, or is found to.
-int FrameDueWithin(int milliseconds, bool& surfaceShown) {
-  if (!PictureOpen()) return -1;
-  int64_t left = frames.pictureSeen ? frames.lastShown + FrameIntervalNanoseconds() - MonotonicNanoseconds() : 0;
-  // In 64 bits until it is known to be shorter than the wait.
-  const int64_t dueMs = left <= 0 ? 0 : (left + 999'999) / 1'000'000;
-  // The clock first: it is cheaper than comparing the whole surface.
-  if (dueMs >= milliseconds) return -1;
-  const int due = static_cast<int>(dueMs);
-  if (PictureStale()) return due;
-  if (!surfaceShown) surfaceShown = SurfaceUnchanged();
-  return surfaceShown ? -1 : due;
-}
-
 }  // namespace
 
 bool ShowDueFrame() {
@@ -56,17 +40,17 @@ bool ShowDueFrame() {
   return true;
 }
 
-bool AwaitDevices(int milliseconds, WaitReason reason, bool surfaceShown) {
-  // A frame held back to keep to the display's pace is shown when due.
-  int due = FrameDueWithin(milliseconds, surfaceShown);
-  if (due >= 0) milliseconds = due;
-  HaltIfAsked(WaitForDeviceEvents(milliseconds, reason));
-  SleepWhileAway();
-  // Painting after an uncovering or a resize should not wait for the
-  // game; nothing else can have changed what a surface shown before the
-  // wait looks like.
-  if (!surfaceShown || PictureStale()) ShowDueFrame();
-  return due >= 0;
+int FrameDueWithin(int milliseconds, bool& surfaceShown) {
+  if (!PictureOpen()) return -1;
+  int64_t left = frames.pictureSeen ? frames.lastShown + FrameIntervalNanoseconds() - MonotonicNanoseconds() : 0;
+  // In 64 bits until it is known to be shorter than the wait.
+  const int64_t dueMs = left <= 0 ? 0 : (left + 999'999) / 1'000'000;
+  // The clock first: it is cheaper than comparing the whole surface.
+  if (dueMs >= milliseconds) return -1;
+  const int due = static_cast<int>(dueMs);
+  if (PictureStale()) return due;
+  if (!surfaceShown) surfaceShown = SurfaceUnchanged();
+  return surfaceShown ? -1 : due;
 }
 
 void ResetFrames() { frames = Frames(); }

@@ -36,6 +36,10 @@ bool AwaitDevices(int milliseconds, WaitReason reason, bool surfaceShown = false
 // must be painted whole, but never twice within one frame interval. True
 // when the picture shows the surface as it is now (shown, or unchanged).
 bool ShowDueFrame();
+// Milliseconds until a frame that waits may be shown (0: now), when that
+// is sooner than the given time; -1 otherwise, or when none waits.
+// surfaceShown: the picture is known to show the surface, or is found to.
+int FrameDueWithin(int milliseconds, bool& surfaceShown);
 
 // The game has just blocked (a delay or a key read), so the next empty
 // key test starts a fresh round of pacing.
