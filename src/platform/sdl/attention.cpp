@@ -1,7 +1,5 @@
 #include "platform/sdl/attention.h"
 
-#include "platform/devices.h"
-
 namespace {
 
 struct Attention {
@@ -37,8 +35,8 @@ void NoteWindowEvent(const SDL_WindowEvent& event) {
 
 void ForgetAttention() { attention = Attention(); }
 
-bool PictureAway() {
+bool AttentionAway() {
   // A window without a window manager may never be given the focus; it
   // is looked at all the same.
-  return PictureOpen() && ((attention.hadFocus && !attention.focused) || attention.minimised);
+  return (attention.hadFocus && !attention.focused) || attention.minimised;
 }

@@ -7,3 +7,6 @@
 void NoteWindowEvent(const SDL_WindowEvent& event);
 // A new window has had no focus yet and is not minimised.
 void ForgetAttention();
+// True once the window has lost the focus it had, or while it is
+// minimised.
+bool AttentionAway();

@@ -196,6 +196,7 @@ void ClosePicture() {
 }
 
 bool PictureOpen() { return view.window != nullptr; }
+bool PictureAway() { return PictureOpen() && AttentionAway(); }
 
 bool PictureStale() { return view.needsRedraw; }
 
