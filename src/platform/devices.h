@@ -81,6 +81,16 @@ bool ShowSurface(const uint8_t* screen, const uint8_t* previous);
 // PC stand still.
 bool PictureAway();
 
+// --- the text files ---
+// The game is about to read its text files and write them anew as one
+// step (LockTextFile). Where other copies of the game share the files
+// beyond the reach of the folder's lock (the page's tabs share the
+// browser's storage), the back-end waits here for the turn they share and
+// brings the files up to what its last holder left; it ends the turn,
+// with the files kept, at its next look at the events or at the end.
+// Nothing to do where the folder's lock reaches every copy.
+void TakeFilesTurn();
+
 // --- the tone ---
 // Sounds the PC timer's square wave nearest the frequency (its clock
 // divided by a whole 16-bit divisor) until changed or stopped; 0 stops it.

@@ -259,6 +259,9 @@ void NoteDelay(int32_t milliseconds) {
   S().emptyPolls = 0;
 }
 
+// One program alone: its folder's lock is all the files need.
+void TakeFilesTurn() {}
+
 // Every mode asked for is counted: 0x13 asks to open the picture, 0x03 to
 // close it. No window shows the picture: the tests look at the surface
 // itself, so no frame falls due within a run.

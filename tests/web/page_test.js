@@ -395,6 +395,58 @@ test('two tabs of the game each keep their entry, as two games in one folder do'
   await first.browserContext().close();
 });
 
+// Tabs of one browser, each at the name entry of a game given up at once
+// over a table whose last places lie below 0, confirm their names the
+// given milliseconds apart: each name stays, in the stored table and in
+// every tab's own, as with games in one folder.
+async function tabsConfirmAtOnce(count, apartMs) {
+  const names = ['a', 'b', 'c', 'd'].slice(0, count);
+  const low = Array.from({length: 4}, (_, i) => 'LOW' + (i + 1) + '    -0000001');
+  const table = Lines(DefaultTable.slice(0, 6).concat(low));
+  // Each tab shown as if its window were in front, so none of them sleeps.
+  const shown = async (tab) => (await tab.createCDPSession()).send('Emulation.setFocusEmulationEnabled', {enabled: true});
+  const tabs = [await openGame({'top 10.dat': table})];
+  await shown(tabs[0]);
+  while (tabs.length < count) {
+    const tab = await tabs[0].browserContext().newPage();
+    await shown(tab);
+    await tab.goto(origin);
+    await untilKeyWait(tab, 0);
+    tabs.push(tab);
+  }
+  for (const [i, tab] of tabs.entries()) {
+    await playAndGiveUp(tab);
+    await press(tab, 'Key' + names[i].toUpperCase());
+  }
+  const waits = await Promise.all(tabs.map((tab) => tab.evaluate(() => window.glimbos.keyWaits)));
+  await Promise.all(tabs.map(async (tab, i) => {
+    await new Promise((resolve) => setTimeout(resolve, i * apartMs));
+    await tab.keyboard.press('Enter');
+  }));
+  await Promise.all(tabs.map((tab, i) => untilKeyWait(tab, waits[i])));
+  // Names of equal scores stand in the order they were confirmed.
+  const kept = (rows) => rows.slice(6, 6 + count).map((row) => row.slice(0, 8).trim()).sort();
+  const rowsOf = (text) => text.split('\r\n').slice(0, 10);
+  const stored = await tabs[0].evaluate(() => localStorage.getItem('glimbos/top 10.dat'));
+  assert.deepStrictEqual(rowsOf(stored).slice(0, 6), DefaultTable.slice(0, 6));
+  assert.deepStrictEqual(kept(rowsOf(stored)), names, 'the stored table is\n' + stored);
+  for (const tab of tabs) {
+    await tab.waitForFunction((stored) => {
+      const bytes = Module.FS.readFile('/glimbos/top 10.dat');
+      return String.fromCharCode.apply(null, bytes) === stored;
+    }, {polling: 100, timeout: 5000}, stored).catch(() => assert.fail('a tab holds a table of its own'));
+  }
+  await tabs[0].browserContext().close();
+}
+
+test('two tabs confirming names 40 ms apart keep both, five times over', async () => {
+  for (let round = 0; round < 5; ++round) await tabsConfirmAtOnce(2, 40);
+});
+
+test('four tabs confirming names at once keep all four', async () => {
+  for (let round = 0; round < 3; ++round) await tabsConfirmAtOnce(4, 0);
+});
+
 test('a garbage stored table is read as the desktop reads such a file', async () => {
   // Lines end at CR (a lone LF is a character), byte 26 ends the content,
   // each row is its first 16 characters filled with spaces, and the score

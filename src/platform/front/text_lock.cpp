@@ -6,5 +6,6 @@
 // signal or a closed window ends the game. The pause itself is real time
 // on every back-end, since the holder is another program.
 void LockTextFile(const char* name) {
+  TakeFilesTurn();
   WaitForTextLock(name, [] { AwaitDevices(0, WaitReason::Delay); });
 }

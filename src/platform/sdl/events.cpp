@@ -120,6 +120,9 @@ void WaitLookingAtPads(int milliseconds) {
 // The real clock needs no note of the game's delays.
 void NoteDelay(int32_t) {}
 
+// Every copy of the game on this machine meets at the folder's lock.
+void TakeFilesTurn() {}
+
 int ExitRequested() {
   if (windowExit != NoExit) return windowExit;
   int signalNumber = PendingSignal();

@@ -1,6 +1,6 @@
 #pragma once
 // What the page does for the back-end: the calls of library.js, the
-// JavaScript linked into the program. Two of them wait, giving the
+// JavaScript linked into the program. Three of them wait, giving the
 // browser its turn meanwhile (Asyncify unwinds the game's stack and
 // rewinds it when they end), so the game's blocking loops stay as written.
 #include <cstdint>
@@ -36,6 +36,11 @@ void WebConsoleEndLine();
 // Copies the game's text files into the browser's storage where they
 // changed since the last copy.
 void WebKeepFiles();
+// Waits (as WebWait does) for the turn at the stored files that the tabs
+// of the page share, then copies into the game's folder what another tab
+// stored meanwhile. WebEndFilesTurn lets the next tab have it.
+void WebTakeFilesTurn();
+void WebEndFilesTurn();
 // The game ended with that exit code.
 void WebHalted(int exitCode);
 }

@@ -17,6 +17,19 @@ int exitAsked = NoExit;
 // wait for one (and at start-up), so that wait is when they are kept.
 bool filesMayHaveChanged = true;
 
+// The tabs' turn at the stored files is held from the game's lock to the
+// next look at the events: the read, the write and the copy into the
+// storage all fall in one turn of the browser, so no other tab's copy
+// comes between them.
+bool holdingFilesTurn = false;
+
+void EndFilesTurn() {
+  if (!holdingFilesTurn) return;
+  holdingFilesTurn = false;
+  WebKeepFiles();
+  WebEndFilesTurn();
+}
+
 // The two strings of a keydown, written here by the page.
 char keyFields[2][64];
 
@@ -52,7 +65,14 @@ EMSCRIPTEN_KEEPALIVE int WebKeyDown(int modifiers) {
 EMSCRIPTEN_KEEPALIVE int WebBufferedBytes() { return BufferedBytes(); }
 }
 
+void TakeFilesTurn() {
+  if (holdingFilesTurn) return;
+  WebTakeFilesTurn();
+  holdingFilesTurn = true;
+}
+
 int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
+  EndFilesTurn();
   // Keys come in only while the browser has its turn, so a wait of 0
   // (a game step's key test) has nothing to look at.
   if (milliseconds <= 0 || exitAsked != NoExit) return exitAsked;

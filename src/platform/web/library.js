@@ -1,6 +1,6 @@
 // The page's side of the back-end (browser.h): each call hands over to the
 // page (window.glimbos, site/page.js) what it needs from the program's
-// memory and files. The two waits give the browser its turn.
+// memory and files. The three waits give the browser its turn.
 mergeInto(LibraryManager.library, {
   WebWait: function (milliseconds, forKey) {
     return Asyncify.handleSleep(function (wakeUp) {
@@ -53,6 +53,16 @@ mergeInto(LibraryManager.library, {
 
   WebKeepFiles: function () {
     window.glimbos.keepFiles();
+  },
+
+  WebTakeFilesTurn: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      window.glimbos.takeFilesTurn(wakeUp);
+    });
+  },
+
+  WebEndFilesTurn: function () {
+    window.glimbos.endFilesTurn();
   },
 
   WebHalted: function (exitCode) {

@@ -20,12 +20,12 @@ add_executable(glimbos src/shell/main.cpp ${WEB_SOURCES} src/platform/pc_keys.cp
                ${PAD_SOURCES} $<TARGET_OBJECTS:platform_front>)
 target_link_libraries(glimbos PRIVATE glimbos_game platform_replay glimbos_files platform_data_folders)
 set_target_properties(glimbos PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR})
-# The two waits of library.js give the browser its turn: Asyncify unwinds
+# The three waits of library.js give the browser its turn: Asyncify unwinds
 # the game's stack there and rewinds it when they end. The game makes no
 # indirect calls (no virtual calls, no callbacks), so none of them can
 # lead to a wait, and Asyncify leaves them as they are: a smaller page.
 set(WEB_LINK_OPTIONS
-    -sASYNCIFY -sASYNCIFY_IMPORTS=[WebWait,WebSleepUntil] -sASYNCIFY_IGNORE_INDIRECT -sASYNCIFY_STACK_SIZE=16384
+    -sASYNCIFY -sASYNCIFY_IMPORTS=[WebWait,WebSleepUntil,WebTakeFilesTurn] -sASYNCIFY_IGNORE_INDIRECT -sASYNCIFY_STACK_SIZE=16384
     -sENVIRONMENT=web -sINITIAL_MEMORY=4MB -sTOTAL_STACK=1MB
     -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebBufferedBytes,_WebPictureCurrent]
     -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,stringToUTF8]

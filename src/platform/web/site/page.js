@@ -88,6 +88,11 @@
     g.notKept = true;
     document.getElementById('not-kept').hidden = false;
   }
+  // A kept file's content in the game's folder, or null when there is none.
+  function fileText(name) {
+    var entry = Module.FS.readdir(Folder).filter(function (entry) { return entry.toLowerCase() === name; })[0];
+    try { return entry ? textOf(Module.FS.readFile(Folder + '/' + entry)) : null; } catch (e) { return null; }
+  }
   g.keepFiles = function () {
     var store = storage();
     if (!store) return notKept();
@@ -107,19 +112,110 @@
     });
   };
 
+  // A file another tab stored, into this one's folder under the name it
+  // has there.
+  function takeStored(name, text) {
+    var bytes = text === null || text === undefined ? null : bytesOf(text);
+    if (!bytes) return;
+    var FS = Module.FS;
+    var entry = FS.readdir(Folder).filter(function (entry) { return entry.toLowerCase() === name; })[0] || name;
+    FS.writeFile(Folder + '/' + entry, bytes);
+    kept[name] = text;
+  }
+
   // Another tab of the game kept a file: this one's game reads it from
   // now on, as two games in one folder read each other's writes.
   window.addEventListener('storage', function (event) {
-    var FS = Module.FS;
-    if (!event.key || event.key.indexOf(StorageKey) !== 0 || !FS || g.state !== 'running') return;
+    if (!event.key || event.key.indexOf(StorageKey) !== 0 || !Module.FS || g.state !== 'running') return;
     var name = event.key.slice(StorageKey.length);
-    if (KeptFiles.indexOf(name) < 0) return;
-    var bytes = event.newValue === null ? null : bytesOf(event.newValue);
-    if (!bytes) return;
-    var entry = FS.readdir(Folder).filter(function (entry) { return entry.toLowerCase() === name; })[0] || name;
-    FS.writeFile(Folder + '/' + entry, bytes);
-    kept[name] = event.newValue;
+    if (KeptFiles.indexOf(name) >= 0) takeStored(name, event.newValue);
   });
+
+  // The tabs' turn at the files, as the folder's lock is the desktop's:
+  // the game reads the table and writes it anew within one turn, so two
+  // entries confirmed at once both stay. The files a turn leaves go to
+  // the next holder through IndexedDB, whose reads see every write done
+  // before them (a tab's copy of the storage may lag behind another
+  // tab's write). A turn not had within the desktop's patience is gone
+  // on without, as the desktop does.
+  var TurnLock = 'glimbos/files';
+  var TurnPatienceMs = 3000;
+  var endTurn = null;
+  var turnStore = null;
+  function turnFiles() {
+    if (!turnStore) {
+      turnStore = new Promise(function (resolve) {
+        var open = window.indexedDB ? indexedDB.open('glimbos', 1) : null;
+        if (!open) return resolve(null);
+        open.onupgradeneeded = function () { open.result.createObjectStore('files'); };
+        open.onsuccess = function () { resolve(open.result); };
+        open.onerror = open.onblocked = function () { resolve(null); };
+      });
+    }
+    return turnStore;
+  }
+  // The files the last turn left, {name: text}, or null where none did.
+  function lastTurnsFiles(db) {
+    return new Promise(function (resolve) {
+      if (!db) return resolve(null);
+      try {
+        var request = db.transaction('files').objectStore('files').get('kept');
+        request.onsuccess = function () { resolve(request.result || null); };
+        request.onerror = function () { resolve(null); };
+      } catch (e) {
+        resolve(null);
+      }
+    });
+  }
+  function leaveFiles(db, files) {
+    return new Promise(function (resolve) {
+      if (!db) return resolve();
+      try {
+        var transaction = db.transaction('files', 'readwrite');
+        transaction.objectStore('files').put(files, 'kept');
+        transaction.oncomplete = transaction.onerror = transaction.onabort = function () { resolve(); };
+      } catch (e) {
+        resolve();
+      }
+    });
+  }
+  g.takeFilesTurn = function (wakeUp) {
+    var woken = false;
+    function go() {
+      if (woken) return;
+      woken = true;
+      wakeUp();
+    }
+    if (!navigator.locks) return go();
+    var patience = new AbortController();
+    var timer = setTimeout(function () { patience.abort(); }, TurnPatienceMs);
+    navigator.locks.request(TurnLock, {signal: patience.signal}, function () {
+      clearTimeout(timer);
+      return turnFiles().then(function (db) {
+        return lastTurnsFiles(db).then(function (files) {
+          var store = storage();
+          KeptFiles.forEach(function (name) {
+            var text = files && typeof files[name] === 'string' ? files[name] : store && store.getItem(StorageKey + name);
+            if (text !== null && text !== kept[name]) takeStored(name, text);
+          });
+          return new Promise(function (done) {
+            endTurn = function () {
+              var left = {};
+              KeptFiles.forEach(function (name) { left[name] = fileText(name); });
+              leaveFiles(db, left).then(done);
+            };
+            go();
+          });
+        });
+      });
+    }).catch(go);
+  };
+  g.endFilesTurn = function () {
+    if (!endTurn) return;
+    var end = endTurn;
+    endTurn = null;
+    end();
+  };
 
   // --- the picture ---
   function fit() {
@@ -336,6 +432,7 @@
     g.exitCode = exitCode;
     g.state = 'ended';
     g.waitingForKey = false;
+    g.endFilesTurn();
     document.body.classList.add('ended');
   };
   document.getElementById('again').addEventListener('click', function () { location.reload(); });
