@@ -2,12 +2,14 @@
 // screen and the table, a one-player game started and steered with one
 // pad (d-pad and stick) and a second, two players on two pads from the
 // title menu to the table, a pad unplugged and plugged again in play, a
-// stick SDL cannot map, and where the mappings come from. Each turn is
+// stick SDL cannot map, where the mappings come from, and a mapping file
+// too big to hand SDL whole. Each turn is
 // pressed while the game is paused, with the button that ends the pause,
 // so the step right after it shows whether the turn was taken.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,42 @@ class PlayPads : public harness::XTest {
     ASSERT_TRUE(Send("press " + n + " back"));
     ASSERT_TRUE(Send("press " + n + " b"));
     LeaveTheTableAndQuit(window, {pictures::TableScreen(support::DefaultTable())}, "table screen", pad);
+  }
+
+  // The odd stick plugged in with no mapping for it: ignored, named on
+  // stderr by the GUID a mapping line for it takes.
+  void OddStickIgnored(std::string& guid) {
+    const std::string window = Start("");
+    ASSERT_FALSE(window.empty());
+    Expect(window, {pictures::TitleScreen()}, "title menu");
+    ASSERT_TRUE(Send("plug 1 odd"));
+    ASSERT_TRUE(Send("press 1 a"));  // nothing
+    const std::string errors = ErrorsOnceThey("contain", "Odd stick 1");
+    const std::string named = "glimbos: game pad \"Odd stick 1\" (";
+    const size_t at = errors.find(named);
+    ASSERT_NE(at, std::string::npos) << errors;
+    guid = errors.substr(at + named.size(), 32);
+    EXPECT_EQ(errors.substr(at + named.size() + 32), ") ignored: SDL has no mapping for it\n");
+    game_.Key(window, "Escape");
+    EXPECT_EQ(game_.Wait(), 0);
+  }
+  // A game of its own in dir with the player's mapping file (none when
+  // empty) and SDL_GAMECONTROLLERCONFIG; window once it is up.
+  void StartWithMappings(harness::Folder& dir, pads::Pads& pads, harness::Process& game, const std::string& file,
+                         const std::string& variable, std::string& window) {
+    harness::CopyGameData(dir);
+    if (!file.empty()) {
+      ASSERT_EQ(mkdir((dir.Path() + "/config").c_str(), 0700), 0);
+      ASSERT_EQ(mkdir((dir.Path() + "/config/glimbos").c_str(), 0700), 0);
+      dir.Write("config/glimbos/gamecontrollerdb.txt", file);
+    }
+    std::vector<std::string> env = {pads.Environment(), "XDG_CONFIG_HOME=" + dir.Path() + "/config",
+                                    "SDL_GAMECONTROLLERCONFIG=" + variable};
+    ASSERT_TRUE(game.Start({VIRTUAL_PADS_BINARY, dir.Path(), Display(), false, env, {}}));
+    window = game.FindWindow();
+    harness::Sleep(0.5);
+    window = game.FindWindow();
+    ASSERT_FALSE(window.empty());
   }
 
   harness::Folder dir_;
@@ -271,21 +309,7 @@ TEST_F(PlayPads, TheSpeedScreenAndTheTableWithAPad) {
 // game gave when it ignored it.
 TEST_F(PlayPads, MappingsFromThePlayersFileAndTheEnvironment) {
   std::string guid;
-  {
-    const std::string window = Start("");
-    ASSERT_FALSE(window.empty());
-    Expect(window, {pictures::TitleScreen()}, "title menu");
-    ASSERT_TRUE(Send("plug 1 odd"));
-    ASSERT_TRUE(Send("press 1 a"));  // nothing
-    const std::string errors = ErrorsOnceThey("contain", "Odd stick 1");
-    const std::string named = "glimbos: game pad \"Odd stick 1\" (";
-    const size_t at = errors.find(named);
-    ASSERT_NE(at, std::string::npos) << errors;
-    guid = errors.substr(at + named.size(), 32);
-    EXPECT_EQ(errors.substr(at + named.size() + 32), ") ignored: SDL has no mapping for it\n");
-    game_.Key(window, "Escape");
-    EXPECT_EQ(game_.Wait(), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(OddStickIgnored(guid));
   struct Case {
     const char* what;
     bool file, variable;
@@ -300,22 +324,11 @@ TEST_F(PlayPads, MappingsFromThePlayersFileAndTheEnvironment) {
     SCOPED_TRACE(c.what);
     harness::Folder dir;
     pads::Pads pads(dir);
-    harness::CopyGameData(dir);
-    if (c.file) {
-      ASSERT_EQ(mkdir((dir.Path() + "/config").c_str(), 0700), 0);
-      ASSERT_EQ(mkdir((dir.Path() + "/config/glimbos").c_str(), 0700), 0);
-      dir.Write("config/glimbos/gamecontrollerdb.txt",
-                "# the player's own\n" + guid + ",Odd stick,x:b0,b:b1,platform:Linux,\n");
-    }
-    std::vector<std::string> env = {
-        pads.Environment(), "XDG_CONFIG_HOME=" + dir.Path() + "/config",
-        "SDL_GAMECONTROLLERCONFIG=" + (c.variable ? guid + ",Odd stick,y:b0,b:b1,platform:Linux," : "")};
     harness::Process game;
-    ASSERT_TRUE(game.Start({VIRTUAL_PADS_BINARY, dir.Path(), Display(), false, env, {}}));
-    std::string window = game.FindWindow();
-    harness::Sleep(0.5);
-    window = game.FindWindow();
-    ASSERT_FALSE(window.empty());
+    std::string window;
+    ASSERT_NO_FATAL_FAILURE(StartWithMappings(
+        dir, pads, game, c.file ? "# the player's own\n" + guid + ",Odd stick,x:b0,b:b1,platform:Linux,\n" : "",
+        c.variable ? guid + ",Odd stick,y:b0,b:b1,platform:Linux," : "", window));
     play::WaitFor(game, window, {pictures::TitleScreen()});
     ASSERT_TRUE(pads.Send(game, "plug 1 odd"));
     ASSERT_TRUE(pads.Send(game, "press 1 a"));
@@ -331,6 +344,45 @@ TEST_F(PlayPads, MappingsFromThePlayersFileAndTheEnvironment) {
     ASSERT_TRUE(pads.SendLast(game, "press 1 b"));
     EXPECT_EQ(game.Wait(), 0);
   }
+}
+
+// A mapping file of 8 MiB, a line for each of many pads and the odd
+// stick's last: the title answers its keys as it always does, and that
+// last line still maps the stick when it is plugged in. (SDL takes a
+// file whole by the square of its lines, minutes for this one.)
+TEST_F(PlayPads, ABigMappingFileHoldsNothingUp) {
+  std::string guid;
+  ASSERT_NO_FATAL_FAILURE(OddStickIgnored(guid));
+  std::string file = "# pads of every kind\n";
+  for (unsigned n = 0; file.size() < (8u << 20); ++n) {
+    char line[96];
+    std::snprintf(line, sizeof line, "03000000%04x0000%04x0000%04x0000,Pad %u,a:b0,b:b1,platform:Linux,\n", n & 0xffff,
+                  n >> 16, n % 977, n);
+    file += line;
+  }
+  file += guid + ",Odd stick,x:b0,b:b1,platform:Linux,\n";
+  harness::Folder dir;
+  pads::Pads pads(dir);
+  harness::Process game;
+  std::string window;
+  ASSERT_NO_FATAL_FAILURE(StartWithMappings(dir, pads, game, file, "", window));
+  play::WaitFor(game, window, {pictures::TitleScreen()});
+  game.Key(window, "F4");
+  const Picture table = pictures::TableScreen(support::DefaultTable());
+  EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {table}, 10, true), {table})) << "the title took F4";
+  game.Key(window, "Escape");
+  EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {pictures::TitleScreen()}), {pictures::TitleScreen()}));
+  ASSERT_TRUE(pads.Send(game, "plug 1 odd"));
+  ASSERT_TRUE(pads.Send(game, "press 1 a"));
+  const Picture selection = play::SelectionScreen(false);
+  EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {selection}), {selection})) << "the last line maps the stick";
+  EXPECT_EQ(game.Errors(), "");
+  ASSERT_TRUE(pads.Send(game, "press 1 b"));
+  EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {table}, 10, true), {table}));
+  ASSERT_TRUE(pads.Send(game, "press 1 b"));
+  EXPECT_TRUE(play::OneOf(play::WaitFor(game, window, {pictures::TitleScreen()}), {pictures::TitleScreen()}));
+  ASSERT_TRUE(pads.SendLast(game, "press 1 b"));
+  EXPECT_EQ(game.Wait(), 0);
 }
 
 }  // namespace

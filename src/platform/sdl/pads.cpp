@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <memory>
+#include <string>
 
 #include "base/shown_text.h"
 #include "platform/files/regular_file.h"
 #include "platform/pads/pad_seats.h"
 #include "platform/posix/player_folders.h"
+#include "platform/sdl/pad_mappings.h"
 #include "platform/sdl/sdl_session.h"
 
 namespace {
@@ -25,27 +26,45 @@ static_assert(static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DP
 static_assert(static_cast<int>(PadAxis::RightTrigger) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
               "pad_rules.h lists SDL's axes in SDL's order");
 
-// The player's own mappings, if there are any. Only a regular file is
-// read, so a FIFO cannot hold the game up; SDL goes on with its own list
-// when the file is missing or holds nothing it takes.
-void AddPlayerMappings() {
-  constexpr long LargestFile = 16L << 20;
+// The player's own mapping file, whole; empty when there is none. Only a
+// regular file is read, so a FIFO cannot hold the game up.
+std::string PlayerMappings() {
+  constexpr off_t LargestFile = 16L << 20;
+  std::string text;
   char path[PATH_MAX];
-  if (!ConfigFile("gamecontrollerdb.txt", path)) return;
+  if (!ConfigFile("gamecontrollerdb.txt", path)) return text;
   struct stat info;
   const int file = OpenRegular(AT_FDCWD, path, O_RDONLY, info);
-  if (file < 0) return;
+  if (file < 0) return text;
   if (info.st_size > 0 && info.st_size <= LargestFile) {
-    std::unique_ptr<char[]> text(new char[static_cast<size_t>(info.st_size)]);
-    ssize_t got = 0, part;
-    while (got < info.st_size && (part = read(file, text.get() + got, static_cast<size_t>(info.st_size - got))) > 0)
-      got += part;
-    if (got > 0) SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(text.get(), static_cast<int>(got)), 1);
+    text.resize(static_cast<size_t>(info.st_size));
+    size_t got = 0;
+    for (ssize_t part; got < text.size() && (part = read(file, &text[got], text.size() - got)) > 0;)
+      got += static_cast<size_t>(part);
+    text.resize(got);
   }
   close(file);
+  return text;
+}
+
+// Lines of the player's file given to SDL, which goes on with its own
+// list when they hold nothing it takes.
+void AddMappings(const std::string& lines) {
+  if (!lines.empty())
+    SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(lines.data(), static_cast<int>(lines.size())), 1);
+}
+
+// The player's lines for a pad just plugged in, before SDL is asked
+// whether it knows the pad.
+void AddPlayerMappingsFor(int deviceIndex) {
+  const std::string text = PlayerMappings();
+  if (text.empty()) return;
+  const SDL_JoystickGUID guid = SDL_JoystickGetDeviceGUID(deviceIndex);
+  AddMappings(MappingLinesFor(text.data(), text.size(), guid.data));
 }
 
 void Plugged(int deviceIndex) {
+  AddPlayerMappingsFor(deviceIndex);
   if (!SDL_IsGameController(deviceIndex)) {
     const char* name = SDL_JoystickNameForIndex(deviceIndex);
     // As a mapping line names it: without the name's checksum (bytes 2
@@ -82,7 +101,8 @@ void StartPads() {
   // SDL reads SDL_GAMECONTROLLERCONFIG as it starts; those lines stay
   // over the player's file, which comes over SDL's own list.
   if (!StartSdl(SDL_INIT_GAMECONTROLLER)) return;
-  AddPlayerMappings();
+  const std::string text = PlayerMappings();
+  AddMappings(GeneralMappingLines(text.data(), text.size()));
 }
 
 bool JoysticksPlugged() { return started && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 && SDL_NumJoysticks() > 0; }

@@ -159,9 +159,15 @@ void WaitUntilSeen(const std::vector<Held>& held, bool down) {
   }
 }
 
-// Until the game has opened the pads just plugged in that SDL can map,
-// so their first presses find it listening.
+// Until the game has taken the news of the pads just plugged in (it
+// gives the pad SDL the player's mappings for it then, and opens it when
+// SDL can map it, before it looks at the devices again), so their first
+// presses find it listening.
 void WaitUntilOpened(const std::vector<SDL_JoystickID>& plugged) {
+  for (int tries = 0; tries < 2000; ++tries) {
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_JOYDEVICEADDED, SDL_JOYDEVICEADDED) <= 0) break;
+    SDL_Delay(1);
+  }
   for (SDL_JoystickID id : plugged)
     for (int tries = 0; tries < 2000; ++tries) {
       SDL_LockJoysticks();
