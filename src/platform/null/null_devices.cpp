@@ -52,5 +52,7 @@ void ReleasePicture() {}
 void RestoreConsole() {}
 void Halt(int exitCode) { std::exit(exitCode); }
 
+void TakeFilesTurn() {}
+
 void EnterPlayerFolder(const char*) {}
 int OpenInstalledData(const char*) { return -1; }
