@@ -35,8 +35,6 @@ int64_t FrameIntervalNanoseconds() { return 1'000'000'000 / 60; }
 bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
 bool PictureAway() { return false; }
 
-void TakeFilesTurn() {}
-
 void StartTone(uint16_t) {}
 void StopTone() {}
 void HoldSpeaker(bool) {}
