@@ -42,7 +42,7 @@ constexpr uint8_t EnterScanCode = 28;
 double TableMs() {
   Delay(100);
   const double start = NowMs();
-  PostKey(13, EnterScanCode);
+  PostKey({13, EnterScanCode});
   ShowHiScores();
   Delay(1);
   return NowMs() - start - 1;

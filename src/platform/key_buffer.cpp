@@ -6,12 +6,8 @@ namespace {
 
 constexpr int BufferKeys = 15;
 
-struct Key {
-  uint8_t character, scanCode;
-};
-
 struct Buffer {
-  Key keys[BufferKeys];
+  BiosKey keys[BufferKeys];
   int first = 0, count = 0;
   // The scan code of an extended key whose 0 was read already.
   bool scanCodeNext = false;
@@ -21,9 +17,9 @@ Buffer buffer;
 
 }  // namespace
 
-void PostKey(uint8_t character, uint8_t scanCode) {
+void PostKey(BiosKey key) {
   if (buffer.count == BufferKeys) return;
-  buffer.keys[(buffer.first + buffer.count) % BufferKeys] = {character, scanCode};
+  buffer.keys[(buffer.first + buffer.count) % BufferKeys] = key;
   ++buffer.count;
 }
 
@@ -38,7 +34,7 @@ uint8_t TakeBufferedByte() {
     buffer.scanCodeNext = false;
     return buffer.scanCode;
   }
-  Key key = buffer.keys[buffer.first];
+  const BiosKey key = buffer.keys[buffer.first];
   buffer.first = (buffer.first + 1) % BufferKeys;
   --buffer.count;
   if (key.character == 0) {

@@ -5,9 +5,20 @@
 // does not fit is dropped.
 #include <cstdint>
 
-void PostKey(uint8_t character, uint8_t scanCode);
-inline void PostCharacter(uint8_t character) { PostKey(character, 0); }
-inline void PostExtended(uint8_t scanCode) { PostKey(0, scanCode); }
+// A key as the BIOS gives it: a character, or 0 and the scan code of an
+// extended key. The one type every source of keys gives it in: the
+// keyboard's table (pc_keys.h), the pads (pads/pad_rules.h), the page.
+struct BiosKey {
+  uint8_t character = 0, scanCode = 0;
+};
+constexpr BiosKey CharacterKey(uint8_t character) { return {character, 0}; }
+constexpr BiosKey ExtendedKey(uint8_t scanCode) { return {0, scanCode}; }
+constexpr bool operator==(BiosKey a, BiosKey b) { return a.character == b.character && a.scanCode == b.scanCode; }
+constexpr bool operator!=(BiosKey a, BiosKey b) { return !(a == b); }
+
+void PostKey(BiosKey key);
+inline void PostCharacter(uint8_t character) { PostKey(CharacterKey(character)); }
+inline void PostExtended(uint8_t scanCode) { PostKey(ExtendedKey(scanCode)); }
 
 // The bytes still to be read: one for a character, two for an extended
 // key, and one for the scan code of an extended key whose 0 was read (it

@@ -2,10 +2,10 @@
 
 namespace {
 
-constexpr PcCode None{PcCode::Nothing, 0};
-constexpr PcCode Typed{PcCode::Text, 0};
-constexpr PcCode Ch(uint8_t character) { return {PcCode::Character, character}; }
-constexpr PcCode Ex(uint8_t scanCode) { return {PcCode::Extended, scanCode}; }
+constexpr PcCode None{PcCode::Nothing, {}};
+constexpr PcCode Typed{PcCode::Text, {}};
+constexpr PcCode Ch(uint8_t character) { return {PcCode::Key, CharacterKey(character)}; }
+constexpr PcCode Ex(uint8_t scanCode) { return {PcCode::Key, ExtendedKey(scanCode)}; }
 
 struct Row {
   PcKey key;

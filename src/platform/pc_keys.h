@@ -6,13 +6,15 @@
 // keypad Num Lock swaps plain and Shift.
 #include <cstdint>
 
+#include "platform/key_buffer.h"
+
 // What a key gives with one set of modifiers: nothing, the text it types
-// in the player's layout, a character, or an extended key (0, then the
-// scan code).
+// in the player's layout, or a key (a character, or 0 and the scan code
+// of an extended key).
 struct PcCode {
-  enum Kind : uint8_t { Nothing, Text, Character, Extended };
+  enum Kind : uint8_t { Nothing, Text, Key };
   Kind kind;
-  uint8_t value;
+  BiosKey key;
 };
 
 enum class PcKey : uint8_t {

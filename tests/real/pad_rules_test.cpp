@@ -11,16 +11,14 @@
 
 namespace {
 
-bool operator==(PadKey a, PadKey b) { return a.character == b.character && a.scanCode == b.scanCode; }
-
-constexpr PadKey Ch(char c) { return {static_cast<uint8_t>(c), 0}; }
-constexpr PadKey Ex(uint8_t scanCode) { return {0, scanCode}; }
+constexpr BiosKey Ch(char c) { return {static_cast<uint8_t>(c), 0}; }
+constexpr BiosKey Ex(uint8_t scanCode) { return {0, scanCode}; }
 
 TEST(PadButtons, GiveTheKeysOfTheTable) {
   struct Row {
     PadButton button;
     bool gives;
-    PadKey key;
+    BiosKey key;
   };
   const Row rows[] = {
       {PadButton::A, true, Ch(13)},
@@ -43,7 +41,7 @@ TEST(PadButtons, GiveTheKeysOfTheTable) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.button));
-    PadKey key{};
+    BiosKey key{};
     ASSERT_EQ(ButtonKey(row.button, key), row.gives);
     if (row.gives) {
       EXPECT_TRUE(key == row.key);
@@ -104,7 +102,7 @@ TEST(PadSteering, ByWhatTheKeysSteerAndSeat) {
     int seat;
     Direction direction;
     Steering steering;
-    std::vector<PadKey> keys;
+    std::vector<BiosKey> keys;
   };
   const Row rows[] = {
       {"two worms: the first pad the arrows", 0, Up, Steering::TwoWorms, {Ex(72)}},
@@ -121,7 +119,7 @@ TEST(PadSteering, ByWhatTheKeysSteerAndSeat) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    PadKey keys[2] = {};
+    BiosKey keys[2] = {};
     const int count = SteeringKeys(row.seat, row.direction, row.steering, keys);
     ASSERT_EQ(count, static_cast<int>(row.keys.size()));
     for (int i = 0; i < count; ++i) EXPECT_TRUE(keys[i] == row.keys[static_cast<size_t>(i)]) << i;

@@ -18,8 +18,8 @@ using Bytes = std::vector<int>;
 Bytes Press(const char* code, const char* key, uint8_t modifiers) {
   const WebKey got = TranslateWebKey(code, key, modifiers);
   if (got.kind != WebKey::Key) return {};
-  if (got.character != 0) return {got.character};
-  return {0, got.scanCode};
+  if (got.key.character != 0) return {got.key.character};
+  return {0, got.key.scanCode};
 }
 
 Bytes Ext(int scanCode) { return {0, scanCode}; }

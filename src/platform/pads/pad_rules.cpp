@@ -2,14 +2,14 @@
 
 namespace {
 
-constexpr PadKey Character(char character) { return {static_cast<uint8_t>(character), 0}; }
-constexpr PadKey Extended(uint8_t scanCode) { return {0, scanCode}; }
-constexpr PadKey NoKey = {0, 0};
+constexpr BiosKey Character(char character) { return CharacterKey(static_cast<uint8_t>(character)); }
+constexpr BiosKey Extended(uint8_t scanCode) { return ExtendedKey(scanCode); }
+constexpr BiosKey NoKey = {0, 0};
 
 // Confirm, back and start where a player looks for them (A, B, Start),
 // the menus' F keys on the four buttons above them, the speed on the
 // triggers. Kept in step with --help, README.md and the manual page.
-constexpr PadKey ButtonKeys[] = {
+constexpr BiosKey ButtonKeys[] = {
     Character(13),   // A: Enter
     Character(27),   // B: Esc
     Extended(59),    // X: F1
@@ -27,8 +27,8 @@ constexpr PadKey ButtonKeys[] = {
 };
 
 // The arrows' scan codes and the letters, in the order of Direction.
-constexpr PadKey ArrowKeys[] = {NoKey, Extended(72), Extended(80), Extended(75), Extended(77)};
-constexpr PadKey LetterKeys[] = {NoKey, Character('w'), Character('s'), Character('a'), Character('d')};
+constexpr BiosKey ArrowKeys[] = {NoKey, Extended(72), Extended(80), Extended(75), Extended(77)};
+constexpr BiosKey LetterKeys[] = {NoKey, Character('w'), Character('s'), Character('a'), Character('d')};
 
 // The browser's standard layout, index by index.
 constexpr PadButton StandardButtons[] = {
@@ -55,11 +55,11 @@ int Magnitude(int16_t axis) { return axis < 0 ? -axis : axis; }
 
 }  // namespace
 
-bool ButtonKey(PadButton button, PadKey& key) {
+bool ButtonKey(PadButton button, BiosKey& key) {
   const auto index = static_cast<unsigned>(button);
   if (index >= sizeof ButtonKeys / sizeof ButtonKeys[0]) return false;
   key = ButtonKeys[index];
-  return key.character != 0 || key.scanCode != 0;
+  return key != NoKey;
 }
 
 bool StandardButton(int index, PadButton& button) {
@@ -103,7 +103,7 @@ bool TriggerPressed(Trigger& trigger, int16_t value) {
   return true;
 }
 
-int SteeringKeys(int seat, Direction direction, Steering steering, PadKey (&keys)[2]) {
+int SteeringKeys(int seat, Direction direction, Steering steering, BiosKey (&keys)[2]) {
   if (direction == Direction::None) return 0;
   const auto index = static_cast<unsigned>(direction);
   if (steering == Steering::OneWorm) {

@@ -6,12 +6,8 @@
 // buttons and axes).
 #include <cstdint>
 
+#include "platform/key_buffer.h"
 #include "platform/steering.h"
-
-// A key as the keyboard buffer holds it: a character, or 0 and a scan code.
-struct PadKey {
-  uint8_t character, scanCode;
-};
 
 // The buttons of SDL's game-controller layout, in its order, then the two
 // triggers, which SDL gives as axes.
@@ -45,7 +41,7 @@ enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightT
 
 // The key a button gives; false for a button that gives none (the
 // d-pad steers, see SteeringKeys).
-bool ButtonKey(PadButton button, PadKey& key);
+bool ButtonKey(PadButton button, BiosKey& key);
 
 enum class Direction : uint8_t { None, Up, Down, Left, Right };
 
@@ -77,4 +73,4 @@ bool TriggerPressed(Trigger& trigger, int16_t value);
 // from; the arrow keys elsewhere, which no screen but play takes (so a
 // name being typed gets no letter from a pad). Gives how many keys it
 // wrote to keys.
-int SteeringKeys(int seat, Direction direction, Steering steering, PadKey (&keys)[2]);
+int SteeringKeys(int seat, Direction direction, Steering steering, BiosKey (&keys)[2]);

@@ -20,20 +20,20 @@ Pads pads;
 
 bool Seated(int seat) { return seat >= 0 && seat < PadSeats && pads.seats[seat].taken; }
 
-int Post(PadKey key) {
-  PostKey(key.character, key.scanCode);
+int Post(BiosKey key) {
+  PostKey(key);
   return 1;
 }
 
 int Steer(int seat, Direction direction) {
-  PadKey keys[2];
+  BiosKey keys[2];
   const int count = SteeringKeys(seat, direction, CurrentSteering(), keys);
   for (int i = 0; i < count; ++i) Post(keys[i]);
   return count;
 }
 
 int Press(int seat, PadButton button) {
-  PadKey key;
+  BiosKey key;
   if (ButtonKey(button, key)) return Post(key);
   return Steer(seat, DpadDirection(button));
 }

@@ -7,7 +7,7 @@
 namespace {
 
 using Code = PcCode;
-constexpr Code None{Code::Nothing, 0};
+constexpr Code None{Code::Nothing, {}};
 
 // The keys that type no character of their own, by their key code; the
 // keypad by its place (the keypad's key codes do not follow Num Lock).
@@ -70,8 +70,7 @@ struct PendingAlt {
 PendingAlt pendingAlt;
 
 void Give(Code code) {
-  if (code.kind == Code::Character) PostCharacter(code.value);
-  if (code.kind == Code::Extended) PostExtended(code.value);
+  if (code.kind == Code::Key) PostKey(code.key);
 }
 
 bool OwnText(const char* utf8, SDL_Keycode key) {

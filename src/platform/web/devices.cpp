@@ -48,7 +48,7 @@ EMSCRIPTEN_KEEPALIVE int WebKeyDown(int modifiers) {
   const WebKey key = TranslateWebKey(keyFields[0], keyFields[1], static_cast<uint8_t>(modifiers));
   switch (key.kind) {
     case WebKey::Key:
-      PostKey(key.character, key.scanCode);
+      PostKey(key.key);
       return 1;
     case WebKey::FullScreen:
       return 2;

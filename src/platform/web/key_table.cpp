@@ -8,7 +8,7 @@
 namespace {
 
 using Code = PcCode;
-constexpr Code Typed{Code::Text, 0};
+constexpr Code Typed{Code::Text, {}};
 
 // Where each key lies, as the page's code names it: the keys that type
 // no character of their own, the keypad, and the punctuation of the US
@@ -97,19 +97,17 @@ PcKey KeyOf(const char* code, uint32_t typed, uint8_t modifiers) {
 
 WebKey Give(Code code, uint32_t typed) {
   switch (code.kind) {
-    case Code::Character:
-      return {WebKey::Key, code.value, 0};
-    case Code::Extended:
-      return {WebKey::Key, 0, code.value};
+    case Code::Key:
+      return {WebKey::Key, code.key};
     case Code::Text:
       // The PC's characters are code page 437; one it lacks is dropped.
       if (typed != 0xFFFFFFFF)
-        if (const uint8_t byte = CodePage437Byte(typed)) return {WebKey::Key, byte, 0};
-      return {WebKey::Nothing, 0, 0};
+        if (const uint8_t byte = CodePage437Byte(typed)) return {WebKey::Key, CharacterKey(byte)};
+      return {WebKey::Nothing, {}};
     case Code::Nothing:
       break;
   }
-  return {WebKey::Nothing, 0, 0};
+  return {WebKey::Nothing, {}};
 }
 
 }  // namespace
@@ -118,8 +116,8 @@ WebKey TranslateWebKey(const char* code, const char* key, uint8_t modifiers) {
   // AltGr is the right Alt key: Alt for every key that types nothing.
   const bool alt = (modifiers & (WebAlt | WebAltGraph)) != 0;
   if (alt && (std::strcmp(code, "Enter") == 0 || std::strcmp(code, "NumpadEnter") == 0))
-    return {WebKey::FullScreen, 0, 0};
-  if (alt && std::strcmp(code, "F4") == 0) return {WebKey::Quit, 0, 0};
+    return {WebKey::FullScreen, {}};
+  if (alt && std::strcmp(code, "F4") == 0) return {WebKey::Quit, {}};
 
   const uint32_t typed = TypedCharacter(key);
   const PcKey pc = KeyOf(code, typed, modifiers);

@@ -6,6 +6,8 @@
 // bytes. No browser in here: the page hands over the two strings.
 #include <cstdint>
 
+#include "platform/key_buffer.h"
+
 // The modifiers of a keydown, as the page reads them off the event.
 enum WebModifier : uint8_t {
   WebShift = 1,
@@ -23,7 +25,7 @@ struct WebKey {
     Quit,        // Alt+F4, as closing the window on the desktop
   };
   Kind kind;
-  uint8_t character, scanCode;
+  BiosKey key;
 };
 
 WebKey TranslateWebKey(const char* code, const char* key, uint8_t modifiers);
