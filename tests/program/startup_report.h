@@ -15,6 +15,9 @@ inline const std::string Loaded = "Calculating Sprites...\nCalculating Levels...
 // How a run without a display ends, once the data is loaded.
 inline const std::string NoGraphics = "Graphics error: VGA or MCGA required.\n";
 inline const std::string LoadedNoGraphics = Loaded + NoGraphics;
+// The cause given on stderr beside it when no display is named at all.
+inline const std::string NoDisplayCause =
+    "glimbos: no display: DISPLAY and WAYLAND_DISPLAY are unset, and no console video (KMSDRM) is here\n";
 
 // The table a game creates when it finds none, and scorereset writes.
 inline const std::string DefaultTable = support::DefaultTable();

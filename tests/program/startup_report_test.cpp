@@ -47,6 +47,33 @@ TEST(StartUpReport, OnAPipeIsPlainText) {
   EXPECT_EQ(second.exitCode, 1);
 }
 
+// The game's own line names no cause; one line on stderr gives the one
+// SDL reports.
+TEST(StartUpReport, WithoutGraphicsStderrNamesTheCause) {
+  struct CauseCase {
+    const char* what;
+    std::string display;
+    std::vector<std::string> environment;
+    std::string errors;
+  };
+  const std::vector<CauseCase> cases = {
+      {"no display named", "", {"WAYLAND_DISPLAY="}, report::NoDisplayCause},
+      {"a display that is not there", ":999999", {"WAYLAND_DISPLAY="},
+       "glimbos: no video driver could reach the display: x11,KMSDRM not available\n"},
+      {"a video driver SDL lacks", "", {"SDL_VIDEODRIVER=nothing\x1b[2J"},
+       "glimbos: SDL_VIDEODRIVER asks for a video driver that cannot start: nothing\\x1B[2J not available\n"},
+  };
+  for (const CauseCase& c : cases) {
+    harness::Folder dir;
+    harness::CopyGameData(dir);
+    harness::Process game;
+    ASSERT_TRUE(game.Start({GLIMBOS_BINARY, dir.Path(), c.display, false, c.environment, {}}));
+    EXPECT_EQ(game.Wait(), 1) << c.what;
+    EXPECT_EQ(game.Output(), Title + Created + LoadedNoGraphics) << c.what;
+    EXPECT_EQ(game.Errors(), c.errors) << c.what;
+  }
+}
+
 TEST(StartUpReport, OnATerminalShowsItsColours) {
   harness::Folder dir;
   harness::CopyGameData(dir);
@@ -57,7 +84,7 @@ TEST(StartUpReport, OnATerminalShowsItsColours) {
       {"  GLIMBOS  V1.18  ", 15, 4, false},
       {"\n", -1, -1, false},
       {std::string(NoticeLine) + "\n", 15, -1, false},
-      {"\n" + Created + LoadedNoGraphics, -1, -1, false},
+      {"\n" + Created + report::Loaded + report::NoDisplayCause + report::NoGraphics, -1, -1, false},
   };
   EXPECT_EQ(runs, expected) << result.output;
   EXPECT_NE(result.output.find("\033[2J"), std::string::npos) << "the screen is cleared first";

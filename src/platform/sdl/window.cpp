@@ -4,8 +4,10 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
+#include "base/shown_text.h"
 #include "platform/sdl/attention.h"
 #include "platform/sdl/pads.h"
 #include "platform/sdl/sdl_session.h"
@@ -40,6 +42,14 @@ struct View {
 };
 View view;
 int64_t displayCalls = 0;
+
+// Why the last window could not be had, as SDL says; told on stderr
+// beside the game's own line, which names no cause.
+char whyNoWindow[256];
+
+void NoteWhy(const char* what, const char* reason) {
+  std::snprintf(whyNoWindow, sizeof whyNoWindow, "%s%s%s", what, reason[0] != '\0' ? ": " : "", reason);
+}
 
 // A graphics card's device node. Without one, GL can only be drawn on the
 // processor, and finding that out through GL itself would load the whole
@@ -95,17 +105,28 @@ SDL_Rect DesktopBounds(int display = 0) {
 bool StartVideo() {
   NameWindowClass();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (asked != nullptr && asked[0] != '\0') return StartSdl(SDL_INIT_VIDEO);
+  if (asked != nullptr && asked[0] != '\0') {
+    if (StartSdl(SDL_INIT_VIDEO)) return true;
+    NoteWhy("SDL_VIDEODRIVER asks for a video driver that cannot start", SDL_GetError());
+    return false;
+  }
   char drivers[64] = "";
   const char* display = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  const bool named = (display != nullptr && display[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
   if (display != nullptr && display[0] != '\0') SDL_strlcat(drivers, "x11,", sizeof drivers);
   if (wayland != nullptr && wayland[0] != '\0') SDL_strlcat(drivers, "wayland,", sizeof drivers);
   SDL_strlcat(drivers, "KMSDRM", sizeof drivers);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
-  if (!StartSdl(SDL_INIT_VIDEO)) return false;
+  if (!StartSdl(SDL_INIT_VIDEO)) {
+    NoteWhy(named ? "no video driver could reach the display" : "no display: DISPLAY and WAYLAND_DISPLAY are unset, "
+                                                                 "and no console video (KMSDRM) is here",
+            named ? SDL_GetError() : "");
+    return false;
+  }
   const char* chosen = SDL_GetCurrentVideoDriver();
   if (chosen == nullptr || SDL_strcmp(chosen, "offscreen") == 0 || SDL_strcmp(chosen, "dummy") == 0) {
+    NoteWhy("SDL's only video driver here shows nothing", chosen != nullptr ? chosen : "");
     StopSdl(SDL_INIT_VIDEO);
     return false;
   }
@@ -132,6 +153,11 @@ bool TryWindow(Attempt attempt) {
   return false;
 }
 
+void TellWhyNoWindow() {
+  std::fflush(stdout);
+  std::fprintf(stderr, "glimbos: %s\n", Shown(whyNoWindow).text);
+}
+
 }  // namespace
 
 bool OpenPicture() {
@@ -140,7 +166,10 @@ bool OpenPicture() {
   std::memset(Screen, 0, sizeof Screen);
   if (view.window) return true;
   ++displayCalls;
-  if (!StartVideo()) return false;
+  if (!StartVideo()) {
+    TellWhyNoWindow();
+    return false;
+  }
   view.videoStarted = true;
   // The software path writes into the window's own pixels, never into a
   // texture that a GL renderer would show.
@@ -151,6 +180,8 @@ bool OpenPicture() {
   bool opened = false;
   for (int i = 0; i < attempts && !opened; ++i) opened = TryWindow(order[i]);
   if (!opened) {
+    NoteWhy("no window could be opened", SDL_GetError());
+    TellWhyNoWindow();
     ClosePicture();
     return false;
   }
