@@ -11,6 +11,8 @@ bool FullScreenChosen = false;
 bool WholePixelScale = false;
 int SpeakerVolume = FullVolume;
 bool SleepWhenAway = true;
+bool TrueSizeScreenshots = false;
+int StartingFolder = -1;
 
 void ResetPlayerSettings() {
   StartFullScreen = true;
@@ -18,4 +20,6 @@ void ResetPlayerSettings() {
   WholePixelScale = false;
   SpeakerVolume = FullVolume;
   SleepWhenAway = true;
+  TrueSizeScreenshots = false;
+  StartingFolder = -1;
 }

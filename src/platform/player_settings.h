@@ -21,6 +21,16 @@ extern int SpeakerVolume;
 // no step, no time passing for the game, the speaker silent. Off: it runs on.
 extern bool SleepWhenAway;
 
+// Screenshots as the surface itself, 320 x 200 with its pixels' 5 : 6
+// shape noted; off (the default): 1600 x 1200, each pixel 5 x 6, which
+// every viewer shows 4:3 and crisp.
+extern bool TrueSizeScreenshots;
+
+// The folder the player started the game in, while the game plays in
+// another (a replay in its private one), as a descriptor; -1 otherwise.
+// What the player makes meanwhile (a screenshot) goes there.
+extern int StartingFolder;
+
 // Each back to its default, as before the command line was read: for a
 // fresh machine in the tests.
 void ResetPlayerSettings();

@@ -205,6 +205,8 @@ bool LoadPng(const std::string& path, Png& png) {
   png_read_info(reader, info);
   png.width = static_cast<int>(png_get_image_width(reader, info));
   png.height = static_cast<int>(png_get_image_height(reader, info));
+  png.fileWidth = png.width;
+  png.fileHeight = png.height;
   png.indexed = png_get_color_type(reader, info) == PNG_COLOR_TYPE_PALETTE && png_get_bit_depth(reader, info) == 8;
   png_colorp colours = nullptr;
   int count = 0;
@@ -286,10 +288,11 @@ bool Process::Start(const Launch& launch) {
   launch_ = launch;
   // Data files come from the test's own folders only, never from a copy
   // of the game installed on the machine; and no window place is kept
-  // (no folder can be made below /dev/null), so every window opens as its
-  // command line says.
+  // and no settings file read or written (no folder can be made below
+  // /dev/null), so every window opens as its command line says.
   std::vector<std::string> extra{"SDL_AUDIODRIVER=dummy", "GLIMBOS_RENDERER=" + RendererPath(),
-                                 "XDG_DATA_DIRS=/nonexistent", "XDG_STATE_HOME=/dev/null/state"};
+                                 "XDG_DATA_DIRS=/nonexistent", "XDG_STATE_HOME=/dev/null/state",
+                                 "XDG_CONFIG_HOME=/dev/null/config"};
   if (launch.display.empty()) {
     extra.push_back("DISPLAY=");
   } else {
@@ -601,6 +604,31 @@ std::set<std::string> Screenshots(const std::string& folder) {
 
 }  // namespace
 
+namespace {
+
+// A 1600 x 1200 shot as the surface it shows; any other as it is.
+Png SurfaceOf(const Png& shot) {
+  constexpr int Across = 5, Down = 6;
+  if (shot.width != 320 * Across || shot.height != 200 * Down || !shot.indexed) return shot;
+  Png surface = shot;
+  surface.width = 320;
+  surface.height = 200;
+  surface.indices.assign(320 * 200, 0);
+  int mixed = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const uint8_t colour = shot.At(x * Across, y * Down);
+      surface.indices[static_cast<size_t>(x + 320 * y)] = colour;
+      for (int dy = 0; dy < Down; ++dy)
+        for (int dx = 0; dx < Across; ++dx)
+          if (shot.At(x * Across + dx, y * Down + dy) != colour && mixed++ < 5)
+            ADD_FAILURE() << "the shot's block of pixel (" << x << ", " << y << ") is not one colour";
+    }
+  return surface;
+}
+
+}  // namespace
+
 Png Process::Screenshot(const std::string& window, double seconds, const std::string& folder) {
   Png png;
   const std::string where = folder.empty() ? launch_.folder : folder;
@@ -612,7 +640,7 @@ Png Process::Screenshot(const std::string& window, double seconds, const std::st
       if (before.count(name) == 0) {
         // The picture is renamed into place only when it is complete.
         EXPECT_TRUE(LoadPng(where + "/" + name, png)) << name << " is not a readable PNG";
-        return png;
+        return SurfaceOf(png);
       }
     Drain(20);
   }

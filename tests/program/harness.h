@@ -82,6 +82,9 @@ struct Png {
   };
   std::vector<Entry> palette;
   bool indexed = false;  // PNG_COLOR_TYPE_PALETTE with 8-bit samples
+  // The file's own size, before Screenshot took each 5 x 6 block of a
+  // 1600 x 1200 shot as one pixel of the surface.
+  int fileWidth = 0, fileHeight = 0;
   uint8_t At(int x, int y) const { return indices[static_cast<size_t>(x + width * y)]; }
 };
 // Loads a PNG; false when it is missing or not a PNG.
@@ -121,6 +124,7 @@ struct Launch {
 // SDL_AUDIODRIVER=dummy, GLIMBOS_RENDERER (RendererPath()),
 // XDG_DATA_DIRS=/nonexistent (so no installed copy of the data counts),
 // XDG_STATE_HOME=/dev/null/state (so no window place is kept),
+// XDG_CONFIG_HOME=/dev/null/config (so no settings file counts),
 // DISPLAY and the extra entries. Standard input is /dev/null on pipes, the
 // terminal otherwise. On a terminal stdout and stderr arrive together in
 // Output().
@@ -159,7 +163,9 @@ class Process {
   // keys first (ExtraKeys), kept until this Process is destroyed.
   void Type(const std::string& window, const std::string& text);
   // Presses PrintScreen and loads the next numbered GLIMBnnn.PNG that
-  // appears in the folder (the program's own when ""). A failed Png
+  // appears in the folder (the program's own when ""), as the 320 x 200
+  // surface: a 1600 x 1200 shot is taken back block by block, and a test
+  // failure names any 5 x 6 block that is not one colour. A failed Png
   // (width 0) and a test failure when none appears in time.
   Png Screenshot(const std::string& window, double seconds = 10, const std::string& folder = "");
   // Asks the window to close as its title bar's close button does

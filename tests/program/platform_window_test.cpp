@@ -45,6 +45,8 @@ TEST_F(WindowTest, PrintScreenWritesTheSurfaceWithTheDefaultPalette) {
   ASSERT_FALSE(window.empty());
 
   harness::Png shot = probe.Screenshot(window);
+  EXPECT_EQ(shot.fileWidth, 1600) << "each pixel 5 x 6, so 4:3 in every viewer";
+  EXPECT_EQ(shot.fileHeight, 1200);
   ASSERT_EQ(shot.width, 320);
   ASSERT_EQ(shot.height, 200);
   ASSERT_TRUE(shot.indexed) << "not an 8-bit palette picture";
@@ -154,9 +156,8 @@ std::string PixelShape(const std::string& bytes) {
 }
 
 // A game in the player's own folder puts its pictures in their pictures
-// folder, not in the hidden one with the game's files. Every picture says
-// its pixels are 5 wide to 6 high (320 x 200 shown 4:3): 6 across per unit
-// for 5 down, the unit unknown.
+// folder, not in the hidden one with the game's files. Its square pixels
+// need no pHYs chunk.
 TEST_F(WindowTest, ScreenshotsOfAUserFolderGameGoToThePicturesFolder) {
   struct Case {
     const char* what;
@@ -192,12 +193,51 @@ TEST_F(WindowTest, ScreenshotsOfAUserFolderGameGoToThePicturesFolder) {
     ASSERT_FALSE(window.empty());
     harness::Png shot = game.Screenshot(window, 10, top.File(c.folder));
     EXPECT_EQ(shot.width, 320);
-    EXPECT_EQ(PixelShape(support::ReadBytes(top.File(c.folder + "/GLIMB000.PNG"))), "6 x 5 unit 0");
+    EXPECT_EQ(shot.fileWidth, 1600);
+    EXPECT_EQ(PixelShape(support::ReadBytes(top.File(c.folder + "/GLIMB000.PNG"))), "none");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(top.File("home/.local")))
       EXPECT_EQ(entry.path().filename().string().find("GLIMB"), std::string::npos) << entry.path();
     game.Key(window, "alt+F4");
     EXPECT_EQ(game.Wait(), 0);
   }
+}
+
+// With every name taken the press saves nothing, and says so.
+TEST_F(WindowTest, AShotThatCannotBeSavedSaysWhy) {
+  harness::Folder dir;
+  char name[16];
+  for (int i = 0; i < 1000; ++i) {  // every other one in lower case, taken all the same
+    std::snprintf(name, sizeof name, i % 2 ? "GLIMB%03d.PNG" : "glimb%03d.png", i);
+    dir.Write(name, "");
+  }
+  harness::Process probe;
+  std::string window = probe::StartWindow(probe, dir, Display());
+  ASSERT_FALSE(window.empty());
+  probe.Key(window, "Print");
+  const std::string said =
+      "glimbos: screenshot not saved in the folder the game started in: every name from GLIMB000.PNG to "
+      "GLIMB999.PNG is taken\n";
+  for (double end = harness::Now() + 10; probe.Errors().find(said) == std::string::npos && harness::Now() < end;)
+    harness::Sleep(0.02);
+  EXPECT_EQ(probe.Errors(), said);
+  EXPECT_EQ(dir.Names().size(), 1000u) << "nothing written beside them";
+}
+
+// A replay plays in a private folder that goes when it ends; the player's
+// picture of it stays in the folder the game was started in.
+TEST_F(WindowTest, AShotDuringAReplayGoesToTheFolderItStartedIn) {
+  harness::Folder dir;
+  harness::CopyGameData(dir);
+  const std::string recording = std::string(SOURCE_DIR) + "/tests/recordings/solo_bot_level_three.rec";
+  harness::Process game;
+  ASSERT_TRUE(game.Start({GLIMBOS_BINARY, dir.Path(), Display(), false, {}, {"--window", "--replay", recording}}));
+  std::string window = game.FindWindow();
+  ASSERT_FALSE(window.empty());
+  harness::Png shot = game.Screenshot(window);
+  EXPECT_EQ(shot.width, 320);
+  game.Key(window, "Escape");
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_TRUE(dir.Exists("GLIMB000.PNG"));
 }
 
 // The ARGB pixels of a PNG file, rows from the top; empty when unreadable.

@@ -10,6 +10,7 @@
 
 #include "base/shown_text.h"
 #include "platform/halt.h"
+#include "platform/player_settings.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
 #include "platform/replay/tape_state.h"
@@ -137,6 +138,7 @@ void RemoveFolder() {
   }
   rmdir(folder.c_str());
   folder.clear();
+  StartingFolder = -1;
 }
 
 // The first difference between a final file and the recording's, or "".
@@ -177,6 +179,7 @@ void StartReplay(bool check) {
   if (home < 0 || mkdtemp(&pattern[0]) == nullptr)
     TapeFails(1, std::string("no folder to replay in: ") + std::strerror(errno));
   folder = pattern;
+  StartingFolder = home;
   if (chdir(folder.c_str()) != 0 || !WriteFile("SPRITES.DAT", sprites.bytes) ||
       !WriteFile("LEVELS.DAT", levels.bytes) ||
       (Taped.startSpeed.present && !WriteFile("SPEED.DAT", Taped.startSpeed.bytes)) ||
