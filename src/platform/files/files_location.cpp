@@ -37,23 +37,27 @@ bool SameFile(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-bool MayFollow(const char* entry, const struct stat& info) {
-  if (!S_ISLNK(info.st_mode)) return true;
-  // Each link along the way, in the folder it stands in.
+bool MayFollow(const char* entry, const struct stat& info) { return MayFollowIn(AT_FDCWD, entry, info, nullptr); }
+
+bool MayFollowIn(int base, const char* entry, const struct stat& info, char (*end)[PATH_MAX]) {
+  // Each link along the way, in the folder it stands in; a relative path
+  // is one from the base folder.
   char path[PATH_MAX];
   if (std::snprintf(path, sizeof path, "./%s", entry) >= static_cast<int>(sizeof path)) return false;
+  if (end != nullptr) std::memcpy(*end, path, sizeof path);
+  if (!S_ISLNK(info.st_mode)) return true;
   struct stat link = info;
   for (int hop = 0; hop < MAXSYMLINKS; ++hop) {
     char* slash = std::strrchr(path, '/');
     *slash = '\0';
     struct stat folder;
-    bool folderKnown = stat(slash == path ? "/" : path, &folder) == 0;
+    bool folderKnown = fstatat(base, slash == path ? "/" : path, &folder, 0) == 0;
     *slash = '/';
     if (!folderKnown) return true;  // leads nowhere: the open says so
     if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != 0 && link.st_uid != geteuid() && link.st_uid != folder.st_uid)
       return false;
     char target[PATH_MAX];
-    ssize_t length = readlink(path, target, sizeof target - 1);
+    ssize_t length = readlinkat(base, path, target, sizeof target - 1);
     if (length < 0) return true;
     target[length] = '\0';
     // The next step: an absolute target as it is, a relative one from the link's folder.
@@ -64,7 +68,8 @@ bool MayFollow(const char* entry, const struct stat& info) {
       if (folderLength + static_cast<size_t>(length) >= sizeof path) return false;
       std::memcpy(slash + 1, target, static_cast<size_t>(length) + 1);
     }
-    if (lstat(path, &link) != 0 || !S_ISLNK(link.st_mode)) return true;
+    if (end != nullptr) std::memcpy(*end, path, sizeof path);
+    if (fstatat(base, path, &link, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(link.st_mode)) return true;
   }
   return false;
 }
@@ -96,6 +101,32 @@ int OpenEntryForReading(const char* entry, const struct stat& info) {
 
 namespace {
 
+// Where the link found in the folder (base, AT_FDCWD for the current one)
+// leads: its target's folder, open, and its name there.
+Placed FollowLink(int base, const char* found, Location& at) {
+  char end[PATH_MAX];
+  if (!MayFollowIn(base, found, at.info, &end)) return Placed::Refused;
+  // Through the name, as the kernel would follow it for an open.
+  struct stat through;
+  int path = openat(base, found, O_PATH | O_CLOEXEC);
+  if (path < 0) return Placed::Unreachable;
+  bool opened = fstat(path, &through) == 0;
+  close(path);
+  char* slash = std::strrchr(end, '/');
+  if (!opened || slash == nullptr || !CopyName(at.name, slash + 1)) return Placed::Unreachable;
+  *slash = '\0';
+  at.folder = openat(base, slash == end ? "/" : end, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (at.folder < 0) return Placed::Unreachable;
+  // What the link leads to, as it is in its own folder: the file the name
+  // led to, or the link changed between the two looks.
+  if (fstatat(at.folder, at.name, &at.info, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(at.info, through)) {
+    close(at.folder);
+    at.folder = -1;
+    return Placed::Refused;
+  }
+  return Placed::Found;
+}
+
 // Locate once the entry is looked for: found and at.info are the entry's
 // when it exists. here is the current folder when the look left it open
 // (taken over, or closed), -1 otherwise.
@@ -110,31 +141,22 @@ Placed LocateFound(const char* name, Location& at, bool exists, const EntryName&
     return at.folder >= 0 ? Placed::Found : Placed::Unreachable;
   }
   if (here >= 0) close(here);
-  if (!MayFollow(found, at.info)) return Placed::Refused;
-  // Through the name, as the kernel would follow it for an open.
-  struct stat through;
-  int path = open(found, O_PATH | O_CLOEXEC);
-  if (path < 0) return Placed::Unreachable;
-  bool opened = fstat(path, &through) == 0;
-  close(path);
-  char resolved[PATH_MAX];
-  if (!opened || realpath(found, resolved) == nullptr) return Placed::Unreachable;
-  char* slash = std::strrchr(resolved, '/');
-  if (slash == nullptr || !CopyName(at.name, slash + 1)) return Placed::Unreachable;
-  *slash = '\0';
-  at.folder = open(slash == resolved ? "/" : resolved, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (at.folder < 0) return Placed::Unreachable;
-  // What the link leads to, as it is in its own folder: the file the name
-  // led to, or the link changed between the two looks.
-  if (fstatat(at.folder, at.name, &at.info, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(at.info, through)) {
-    close(at.folder);
-    at.folder = -1;
-    return Placed::Refused;
-  }
-  return Placed::Found;
+  return FollowLink(AT_FDCWD, found, at);
 }
 
 }  // namespace
+
+Placed LocateExactly(int folder, const char* name, Location& at) {
+  at = Location();
+  if (!CopyName(at.name, name)) {
+    errno = ENAMETOOLONG;
+    return Placed::Unreachable;
+  }
+  at.exists = fstatat(folder, name, &at.info, AT_SYMLINK_NOFOLLOW) == 0;
+  if (at.exists && S_ISLNK(at.info.st_mode)) return FollowLink(folder, name, at);
+  at.folder = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return at.folder >= 0 ? Placed::Found : Placed::Unreachable;
+}
 
 Placed Locate(const char* name, Location& at) {
   at = Location();

@@ -8,6 +8,7 @@
 // folder owner's is refused, by root too, and so is a link that leads
 // through one. The link is also opened through its name, so the kernel's
 // own link rules apply where they are in force.
+#include <limits.h>
 #include <sys/stat.h>
 
 #include "platform/files/files_names.h"
@@ -32,11 +33,18 @@ Placed Locate(const char* name, Location& at);
 // Locate when the first spellings FindEntry tries are known to stand
 // nowhere (OpenStraight found them Absent).
 Placed LocateListed(const char* name, Location& at);
+// Locate for a name to be taken exactly as it is, never matched without
+// regard to case, in the folder open as the handle (AT_FDCWD: the
+// current one).
+Placed LocateExactly(int folder, const char* name, Location& at);
 
 // An entry of the current folder (info its own status, lstat's) may be
 // followed: not a link, or a link whose every step stands where its owner
 // had the right to put it.
 bool MayFollow(const char* entry, const struct stat& info);
+// MayFollow for an entry of the folder open as base; end, when given,
+// becomes the path (from base, or absolute) where the last step leads.
+bool MayFollowIn(int base, const char* entry, const struct stat& info, char (*end)[PATH_MAX]);
 
 // Opens the current folder's entry found by FindEntry for reading, through
 // it if it is a link that may be followed; -1 otherwise.

@@ -30,27 +30,40 @@ int FirstSpellings(const char* name, EntryName (&spellings)[2]) {
   return differs ? 2 : 1;
 }
 
-bool FindEntry(const char* name, EntryName& found, struct stat& info) {
-  EntryName spellings[2];
-  const int count = FirstSpellings(name, spellings);
-  if (count == 0) return false;
-  for (int i = 0; i < count; ++i)
-    if (lstat(spellings[i], &info) == 0) return CopyName(found, spellings[i]);
-  return FindListedEntry(name, found, info);
-}
+namespace {
 
-bool FindListedEntry(const char* name, EntryName& found, struct stat& info, int* folder) {
-  const int listed = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The listing's part of FindEntryIn; see FindListedEntry.
+bool FindListedIn(int in, const char* name, EntryName& found, struct stat& info, int* folder) {
+  const int listed = openat(in, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder != nullptr) *folder = listed;
   if (listed < 0) return false;
   bool matched = false;
   FolderEntries entries(listed);
   while (const char* entry = entries.Next()) {
     if (strcasecmp(entry, name) == 0) {
-      matched = CopyName(found, entry) && lstat(found, &info) == 0;
+      matched = CopyName(found, entry) && fstatat(listed, found, &info, AT_SYMLINK_NOFOLLOW) == 0;
       break;
     }
   }
   if (folder == nullptr) close(listed);
   return matched;
+}
+
+}  // namespace
+
+bool FindEntry(const char* name, EntryName& found, struct stat& info) {
+  return FindEntryIn(AT_FDCWD, name, found, info);
+}
+
+bool FindEntryIn(int folder, const char* name, EntryName& found, struct stat& info) {
+  EntryName spellings[2];
+  const int count = FirstSpellings(name, spellings);
+  if (count == 0) return false;
+  for (int i = 0; i < count; ++i)
+    if (fstatat(folder, spellings[i], &info, AT_SYMLINK_NOFOLLOW) == 0) return CopyName(found, spellings[i]);
+  return FindListedIn(folder, name, found, info, nullptr);
+}
+
+bool FindListedEntry(const char* name, EntryName& found, struct stat& info, int* folder) {
+  return FindListedIn(AT_FDCWD, name, found, info, folder);
 }

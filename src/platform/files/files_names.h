@@ -20,6 +20,8 @@ int FirstSpellings(const char* name, EntryName (&spellings)[2]);
 // the folder listed. False when there is none. info is the
 // entry's own (a link's, not its target's).
 bool FindEntry(const char* name, EntryName& found, struct stat& info);
+// FindEntry in the folder open as the handle (AT_FDCWD: the current one).
+bool FindEntryIn(int folder, const char* name, EntryName& found, struct stat& info);
 // FindEntry when its first spellings are known to stand nowhere: the
 // listing alone. With folder given, the current folder the listing was
 // made through is left open there for the caller (who closes it), -1 when
