@@ -1,11 +1,8 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "base/shown_text.h"
 #include "base/version.h"
-#include "platform/files.h"
+#include "platform/files/files_whole.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
 #include "platform/replay/tape_state.h"
@@ -48,20 +45,10 @@ bool SameTime(const TimeOfDay& a, const TimeOfDay& b) {
   return a.hours == b.hours && a.minutes == b.minutes && a.seconds == b.seconds && a.hundredths == b.hundredths;
 }
 
-// Through the table's writer, into the folder the command line named.
+// Whole, into the folder the command line named, under the name it gave.
 bool WriteTaped(const std::string& text) {
-  const int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (here < 0 || fchdir(RecordFolder) != 0) return false;
-  TextFile file;
-  const bool created = CreateText(file, RecordName.c_str());
-  if (created) {
-    for (size_t at = 0; at < text.size(); at += 255)
-      WriteText(file, ShortString(text.data() + at, static_cast<int>(text.size() - at < 255 ? text.size() - at : 255)));
-    CloseText(file);
-  }
-  const bool back = fchdir(here) == 0;
-  close(here);
-  return created && back;
+  return WriteWholeFile({RecordFolder, RecordName.c_str(), 0666, Existing::Replaced}, text.data(), text.size()) ==
+         nullptr;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/shown_text.h"
+#include "platform/files/files_whole.h"
 #include "platform/halt.h"
 #include "platform/player_settings.h"
 #include "platform/replay/recording.h"
@@ -114,17 +115,9 @@ void Checkpoint(uint64_t mark) {
   nextSurface = NextOf(OutputKind::Surface, nextSurface + 1);
 }
 
+// A starting file, new in the private folder, which is the current one.
 bool WriteFile(const char* name, const std::string& bytes) {
-  const int handle = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (handle < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t part = write(handle, bytes.data() + done, bytes.size() - done);
-    if (part < 0 && errno == EINTR) continue;
-    if (part <= 0) break;
-    done += static_cast<size_t>(part);
-  }
-  return close(handle) == 0 && done == bytes.size();
+  return WriteWholeFile({AT_FDCWD, name, 0600, Existing::Kept}, bytes.data(), bytes.size()) == nullptr;
 }
 
 void RemoveFolder() {

@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "base/shown_text.h"
+#include "platform/files/files_names.h"
+#include "platform/files/files_whole.h"
 #include "platform/player_settings.h"
 #include "platform/posix/player_folders.h"
 #include "platform/surface.h"
@@ -26,14 +30,11 @@ constexpr png_uint_32 PixelsAcrossPerUnit = 6, PixelsDownPerUnit = 5;
 // Whole screen pixels of that shape: 1600 x 1200, square pixels, 4:3.
 constexpr int Across = 5, Down = 6;
 
+// The game's files are found without regard to case; so are these.
 bool Taken(int folder, const char* name) {
-  char lower[32];
-  std::snprintf(lower, sizeof lower, "%s", name);
-  for (char* c = lower; *c; ++c)
-    if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c - 'A' + 'a');
-  // The game's files are found without regard to case; so are these.
-  return faccessat(folder, name, F_OK, AT_SYMLINK_NOFOLLOW) == 0 ||
-         faccessat(folder, lower, F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+  EntryName found;
+  struct stat info;
+  return FindEntryIn(folder, name, found, info);
 }
 
 // The folder the player started in (a replay plays in a private one that
@@ -49,7 +50,15 @@ int OpenPicturesFolder(char (&where)[PATH_MAX]) {
   return open(where, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-bool WritePng(FILE* file, const uint8_t* pixels) {
+void Append(png_structp writer, png_bytep bytes, png_size_t count) {
+  auto* png = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(writer));
+  png->insert(png->end(), bytes, bytes + count);
+}
+
+void Flushed(png_structp) {}
+
+// The picture as a PNG file's bytes; false when libpng could not make it.
+bool MakePng(const uint8_t* pixels, std::vector<uint8_t>& png) {
   png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!writer) return false;
   png_infop info = png_create_info_struct(writer);
@@ -58,7 +67,7 @@ bool WritePng(FILE* file, const uint8_t* pixels) {
     return false;
   }
   const int scaleAcross = TrueSizeScreenshots ? 1 : Across, scaleDown = TrueSizeScreenshots ? 1 : Down;
-  png_init_io(writer, file);
+  png_set_write_fn(writer, &png, Append, Flushed);
   png_set_compression_level(writer, 6);
   png_set_IHDR(writer, info, ScreenWidth * scaleAcross, ScreenHeight * scaleDown, 8, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -99,45 +108,22 @@ bool SaveScreenshot(const uint8_t* pixels) {
     TellNotSaved("", where, std::strerror(errno));
     return false;
   }
+  std::vector<uint8_t> png;
+  if (!MakePng(pixels, png)) {
+    TellNotSaved("", where, "the picture could not be made");
+    close(folder);
+    return false;
+  }
   bool saved = false;
   for (; nextNumber < Names && !saved; ++nextNumber) {
     char name[32];
     std::snprintf(name, sizeof name, "GLIMB%03d.PNG", nextNumber);
     if (Taken(folder, name)) continue;
-    // Written under a hidden name, then linked into place: link fails
-    // rather than replace a file that appeared meanwhile.
-    char part[48];
-    std::snprintf(part, sizeof part, ".%s.part", name);
-    unlinkat(folder, part, 0);
-    int handle = openat(folder, part, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (handle < 0) {
-      TellNotSaved(name, where, std::strerror(errno));
-      break;
-    }
-    FILE* file = fdopen(handle, "wb");
-    if (!file) {
-      TellNotSaved(name, where, std::strerror(errno));
-      close(handle);
-      unlinkat(folder, part, 0);
-      break;
-    }
-    errno = 0;
-    bool written = WritePng(file, pixels);
-    written = std::fflush(file) == 0 && fsync(handle) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    const int writeError = errno;
-    saved = written && linkat(folder, part, folder, name, 0) == 0;
-    // A file system without hard links: rename, the name was free a moment ago.
-    const bool raced = !saved && errno == EEXIST;
-    if (written && !saved && !raced) saved = renameat(folder, part, folder, name) == 0;
-    const int placeError = errno;
-    unlinkat(folder, part, 0);
-    if (!written) {
-      TellNotSaved(name, where, writeError != 0 ? std::strerror(writeError) : "the picture could not be written");
-      break;
-    }
-    if (!saved && !raced) {
-      TellNotSaved(name, where, std::strerror(placeError));
+    // Never over a file that came meanwhile: that name is passed over too.
+    const char* refusal = WriteWholeFile({folder, name, 0644, Existing::Kept}, png.data(), png.size());
+    saved = refusal == nullptr;
+    if (!saved && refusal != WholeFileTaken) {
+      TellNotSaved(name, where, refusal);
       break;
     }
   }

@@ -9,11 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/player_settings.h"
-#include "platform/files/files_names.h"
-#include "platform/files/files_temporaries.h"
-#include "platform/posix/player_folders.h"
+#include "platform/files/files_whole.h"
 #include "platform/files/regular_file.h"
+#include "platform/player_settings.h"
+#include "platform/posix/player_folders.h"
 #include "platform/surface.h"
 
 namespace {
@@ -22,16 +21,6 @@ constexpr char FileName[] = "window";
 // Far more than the four lines take; a longer file is not this one's.
 constexpr int MostBytes = 200;
 constexpr int LargestSide = 16384;
-
-bool WriteAll(int handle, const char* text, size_t length) {
-  while (length > 0) {
-    ssize_t written = write(handle, text, length);
-    if (written <= 0) return false;
-    text += written;
-    length -= static_cast<size_t>(written);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -63,26 +52,12 @@ void KeepWindowPlace(const WindowPlace& place) {
   if (!StateFolder(path, true)) return;
   int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
-  // The game's own writer's temporaries: unguessable, locked while
-  // written, and what a killed writer left is swept away first.
-  Location at;
-  at.folder = folder;
-  CopyName(at.name, FileName);
-  at.exists = fstatat(folder, FileName, &at.info, AT_SYMLINK_NOFOLLOW) == 0;
-  RemoveLeftovers(at);
-  EntryName temporary;
-  int handle = CreateTemporary(folder, FileName, 0600, temporary);
-  if (handle >= 0) {
-    char text[MostBytes];
-    int length = std::snprintf(text, sizeof text, "display %d\nplace %d %d\nsize %d %d\nfull-screen %d\n", place.display,
-                               place.x, place.y, place.width, place.height, place.fullScreen ? 1 : 0);
-    bool written = length > 0 && length < MostBytes && WriteAll(handle, text, static_cast<size_t>(length)) &&
-                   fsync(handle) == 0;
-    // Renamed over the old file only when whole, so a file is always
-    // either the old one or the new; still locked, so no sweep takes it.
-    if (!written || renameat(folder, temporary, folder, FileName) != 0) unlinkat(folder, temporary, 0);
-    close(handle);
-  }
+  char text[MostBytes];
+  int length = std::snprintf(text, sizeof text, "display %d\nplace %d %d\nsize %d %d\nfull-screen %d\n", place.display,
+                             place.x, place.y, place.width, place.height, place.fullScreen ? 1 : 0);
+  // Whole or not at all: the next start finds the old place or the new.
+  if (length > 0 && length < MostBytes)
+    WriteWholeFile({folder, FileName, 0600, Existing::Replaced}, text, static_cast<size_t>(length));
   close(folder);
 }
 
