@@ -28,7 +28,6 @@ Kind KindOf(const char* entry, const char* name) {
   size_t length = std::strlen(name);
   if (entry[0] != '.' || std::strncmp(entry + 1, name, length) != 0) return Kind::None;
   const char* rest = entry + 1 + length;
-  if (std::strcmp(rest, ".new") == 0) return Kind::Older;
   if (*rest++ != '.') return Kind::None;
   const char* end = std::strstr(rest, ".new");
   if (end == nullptr || end == rest || std::strcmp(end, ".new") != 0) return Kind::None;

@@ -7,8 +7,8 @@
 // writer for as long as it stands. So another user cannot make them fail
 // by making their names first, and a leftover is told from a temporary
 // still being written without any lock on the folder: a leftover is one
-// nobody holds. ".NAME.PID-N.new" and ".NAME.new" are older programs',
-// whose writers held the folder's lock instead.
+// nobody holds. ".NAME.PID-N.new" is what 1.18 made, whose writers held
+// the folder's lock instead.
 #include <sys/types.h>
 
 #include "platform/files/files_location.h"

@@ -1,7 +1,8 @@
 // A program killed with SIGKILL between naming the temporary of a table
-// rewrite and renaming it over the table left ".TOP 10.DAT.new" beside the
+// rewrite and renaming it over the table left its temporary beside the
 // table (found by killing the real game at the moment the name appeared).
-// The next look at the file takes such a leftover away.
+// The next look at the file takes such a leftover away, and only that:
+// ".NAME.new", which no released writer made, is a name of the user's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,11 +23,11 @@ TEST(LeftoverTemporary, GoesAtTheNextLookAtItsFile) {
     bool removed;
   };
   const Case cases[] = {
-      {"the table's own", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.new", true},
-      {"the speed file's own", "speed.dat", "speed.dat", ".speed.dat.new", true},
-      {"another file's", "TOP 10.DAT", "top 10.dat", ".SPEED.DAT.new", false},
-      {"one under another spelling", "TOP 10.DAT", "top 10.dat", ".top 10.dat.new", false},
-      {"a writer's own, named by its pid", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.4242-17.new", true},
+      {"the table's own", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.4242-17.new", true},
+      {"the speed file's own", "speed.dat", "speed.dat", ".speed.dat.4242-17.new", true},
+      {"another file's", "TOP 10.DAT", "top 10.dat", ".SPEED.DAT.4242-17.new", false},
+      {"one under another spelling", "TOP 10.DAT", "top 10.dat", ".top 10.dat.4242-17.new", false},
+      {"a name no released writer made", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.new", false},
       {"a name of the user's", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.mine.new", false},
       {"a copy of the user's", "TOP 10.DAT", "top 10.dat", ".TOP 10.DAT.bak", false},
   };
@@ -54,7 +55,7 @@ TEST(LeftoverTemporary, ALeftoverWithoutItsFileStaysUntilTheFileIsWritten) {
   ASSERT_TRUE(CreateText(file, "top 10.dat"));
   WriteText(file, "FRESH");
   CloseText(file);
-  EXPECT_EQ(dir.List(), "top 10.dat\n");
+  EXPECT_EQ(dir.List(), ".top 10.dat.new\ntop 10.dat\n") << "the writer's own leftover gone, the user's file kept";
   EXPECT_EQ(dir.Read("top 10.dat"), "FRESH");
 }
 
