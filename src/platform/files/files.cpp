@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/files/files_line_end.h"
@@ -14,7 +13,6 @@
 #include "platform/files/files_names.h"
 #include "platform/files/files_replace.h"
 #include "platform/files/files_temporaries.h"
-#include "platform/halt.h"
 #include "platform/posix/data_folders.h"
 
 namespace {
@@ -28,13 +26,6 @@ int OpenForReading(const char* name) {
 }
 
 }  // namespace
-
-void RuntimeError(int errorNumber) {
-  UnlockTextFile();
-  std::fflush(stdout);
-  std::fprintf(stderr, "Runtime error %d\n", errorNumber);
-  Halt(errorNumber);
-}
 
 bool LoadByteFile(const char* name, uint8_t* buffer, int32_t capacity, int32_t& size) {
   // A copy in the current folder wins, even one that cannot be read.
