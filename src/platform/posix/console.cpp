@@ -27,10 +27,6 @@ struct Console {
   Attribute shown;  // what the terminal was last told
 };
 Console console;
-// Set once anything but the normal colours went to the terminal.
-volatile bool coloured = false;
-
-constexpr char Reset[] = "\033[0m";
 
 bool OnTerminal() {
   if (!console.checked) {
@@ -63,7 +59,7 @@ void ShowColours() {
   length += std::snprintf(sequence + length, sizeof sequence - length, "m");
   Put(sequence, static_cast<size_t>(length));
   console.shown = a;
-  coloured = !(a == Attribute());
+  NoteTerminalColours(!(a == Attribute()));
 }
 
 // Everything is flushed at once: the program may block or do slow work
@@ -106,16 +102,6 @@ void ConsoleBackground(int colour) { console.wanted.background = colour & 7; }
 void ConsoleNormalColours() { console.wanted = Attribute(); }
 
 void RestoreTerminal() {
-  if (coloured && OnTerminal()) {
-    Put(Reset, sizeof Reset - 1);
-    console.shown = Attribute();
-    coloured = false;
-  }
   Flush();
-}
-
-void RestoreTerminalFromHandler() {
-  if (!coloured) return;
-  ssize_t ignored = write(STDOUT_FILENO, Reset, sizeof Reset - 1);
-  (void)ignored;
+  if (ResetTerminalColours()) console.shown = Attribute();
 }

@@ -18,7 +18,7 @@ void OnSignal(int signalNumber) {
     // Asked twice: the program did not get round to it, so end it here
     // with what is safe inside a handler.
     DiscardUnfinishedWrites();
-    RestoreTerminalFromHandler();
+    ResetTerminalColours();
     _exit(128 + signalNumber);
   }
   pendingSignal = signalNumber;
