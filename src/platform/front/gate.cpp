@@ -29,6 +29,10 @@ void WatchReplay(int milliseconds, WaitReason reason) {
     if (TakeBufferedByte() == 27) StopReplay();
 }
 
+// A check waits for nothing, so it looks for a request to end (a signal)
+// at every call instead.
+void CheckGoesOn() { HaltIfAsked(ExitRequested()); }
+
 }  // namespace
 
 uint8_t ReadKey() {
@@ -43,7 +47,10 @@ uint8_t ReadKey() {
       GameBlocked();
       WatchReplay(ReplayKeyAwaited() ? AwaitedKeyMs : 0, WaitReason::KeyRead);
       return ReplayReadKey();
-    case Tape::Check: GameBlocked(); return ReplayReadKey();
+    case Tape::Check:
+      GameBlocked();
+      CheckGoesOn();
+      return ReplayReadKey();
   }
   return LiveReadKey();
 }
@@ -62,7 +69,7 @@ bool KeyPressed() {
       WatchReplay(!waiting && CountEmptyKeyTest() ? PollPauseMs : 0, WaitReason::KeyTest);
       return waiting;
     }
-    case Tape::Check: return ReplayKeyPressed();
+    case Tape::Check: CheckGoesOn(); return ReplayKeyPressed();
   }
   return LiveKeyPressed();
 }
@@ -72,7 +79,10 @@ void Delay(int32_t milliseconds) {
     case Tape::Off: break;
     case Tape::Record: RecordCheckpoint(milliseconds); break;
     case Tape::Replay: ReplayCheckpoint(milliseconds); break;
-    case Tape::Check: ReplayCheckpoint(milliseconds); return;  // no waiting
+    case Tape::Check:
+      CheckGoesOn();
+      ReplayCheckpoint(milliseconds);
+      return;  // no waiting
   }
   LiveDelay(milliseconds);
 }
@@ -87,7 +97,7 @@ TimeOfDay GetTimeOfDay() {
       return reading;
     }
     case Tape::Replay: HaltIfAsked(ExitRequested()); return ReplayTimeOfDay();
-    case Tape::Check: return ReplayTimeOfDay();
+    case Tape::Check: CheckGoesOn(); return ReplayTimeOfDay();
   }
   return LiveTimeOfDay();
 }

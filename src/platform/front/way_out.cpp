@@ -19,7 +19,7 @@ void Run(int step) {
   switch (step) {
     case ToneOff: ReleaseSpeaker(); break;
     case PictureClosed: ReleasePicture(); break;
-    case TapeFinished: wayOut.exitCode = FinishTape(wayOut.exitCode); break;
+    case TapeFinished: wayOut.exitCode = FinishTape(wayOut.exitCode, ExitRequested() != NoExit); break;
     case WritesDiscarded: DiscardUnfinishedWrites(); break;
     case ConsoleRestored: RestoreConsole(); break;
     default: break;

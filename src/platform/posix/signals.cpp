@@ -12,16 +12,24 @@
 namespace {
 
 volatile sig_atomic_t pendingSignal = 0;
+volatile sig_atomic_t signalsAfter = 0;  // signals since the one pending
+
+// Signals beyond the first that the program may take while it acts on
+// it: it looks at every wait and every call of a check, so a second one
+// (a player's second Ctrl+C) finds it on its way out already.
+constexpr int PatientSignals = 1;
 
 void OnSignal(int signalNumber) {
-  if (pendingSignal != 0) {
-    // Asked twice: the program did not get round to it, so end it here
-    // with what is safe inside a handler.
-    DiscardUnfinishedWrites();
-    ResetTerminalColours();
-    _exit(128 + signalNumber);
+  if (pendingSignal == 0) {
+    pendingSignal = signalNumber;
+    return;
   }
-  pendingSignal = signalNumber;
+  if (++signalsAfter <= PatientSignals) return;
+  // Asked again and again: the program does not get round to it, so it
+  // ends here with what is safe inside a handler.
+  DiscardUnfinishedWrites();
+  ResetTerminalColours();
+  _exit(128 + pendingSignal);
 }
 
 }  // namespace

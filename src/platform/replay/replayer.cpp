@@ -182,9 +182,12 @@ void StartReplay(bool check) {
   nextSurface = NextOf(OutputKind::Surface, 0);
 }
 
-int FinishReplay(int exitCode) {
+int FinishReplay(int exitCode, bool asked) {
+  // Asked to end from outside (a signal; in the window also its closing),
+  // the game was cut short, which says nothing of the recording, and the
+  // exit code says why it ended.
   // In the window, an end before the recorded one is the player's.
-  if (!checking && count.calls < Taped.calls) stopped = true;
+  if (asked || (!checking && count.calls < Taped.calls)) stopped = true;
   std::string difference;
   if (!failed && !stopped) {
     count.Checkpoint(EndMark);
@@ -207,8 +210,7 @@ int FinishReplay(int exitCode) {
     if (!difference.empty()) Report(difference);
   }
   RemoveFolder();
-  if (stopped) return 0;
-  const bool same = !failed && difference.empty();
+  const bool same = !failed && !stopped && difference.empty();
   if (resultOut >= 0) {
     if (same)
       dprintf(resultOut, "%s: as recorded (%lld calls, %lld checkpoints)\n", TapePath.c_str(),
@@ -218,6 +220,7 @@ int FinishReplay(int exitCode) {
     close(resultOut);
     resultOut = -1;
   }
+  if (stopped && !failed) return asked ? exitCode : 0;
   return same ? 0 : 1;
 }
 

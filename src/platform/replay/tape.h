@@ -64,5 +64,7 @@ bool ReplayKeyAwaited();
 
 // On the way out (platform/way_out.h), once the tone and the picture are
 // given back: a recorder writes the recording; a replay checks the end,
-// reports, leaves and removes its folder. Gives the exit code to end with.
-int FinishTape(int exitCode);
+// reports, leaves and removes its folder. asked: the program was asked to
+// end from outside (a signal, the window closed), so a replay was cut
+// short and checks nothing. Gives the exit code to end with.
+int FinishTape(int exitCode, bool asked = false);

@@ -89,11 +89,11 @@ void StartTape() {
   if (TapeMode == Tape::Replay || TapeMode == Tape::Check) StartReplay(TapeMode == Tape::Check);
 }
 
-int FinishTape(int exitCode) {
+int FinishTape(int exitCode, bool asked) {
   const Tape mode = TapeMode;
   TapeMode = Tape::Off;  // once: whatever happens on the way out
   if (!started) return exitCode;
   if (mode == Tape::Record) return FinishRecording(exitCode);
-  if (mode == Tape::Replay || mode == Tape::Check) return FinishReplay(exitCode);
+  if (mode == Tape::Replay || mode == Tape::Check) return FinishReplay(exitCode, asked);
   return exitCode;
 }

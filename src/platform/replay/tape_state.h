@@ -40,4 +40,4 @@ RecordedFile GameFile(const char* name);
 void StartRecording();
 int FinishRecording(int exitCode);
 void StartReplay(bool check);
-int FinishReplay(int exitCode);
+int FinishReplay(int exitCode, bool asked);
