@@ -12,12 +12,14 @@ struct Buffer {
   // The scan code of an extended key whose 0 was read already.
   bool scanCodeNext = false;
   uint8_t scanCode = 0;
+  uint32_t posted = 0;
 };
 Buffer buffer;
 
 }  // namespace
 
 void PostKey(BiosKey key) {
+  ++buffer.posted;
   if (buffer.count == BufferKeys) return;
   buffer.keys[(buffer.first + buffer.count) % BufferKeys] = key;
   ++buffer.count;
@@ -43,6 +45,8 @@ uint8_t TakeBufferedByte() {
   }
   return key.character;
 }
+
+uint32_t KeysPosted() { return buffer.posted; }
 
 void ResetKeyBuffer() {
   // The padding between the fields too, so it is as at power-on byte for byte.

@@ -27,5 +27,9 @@ int BufferedBytes();
 // The next byte; only when BufferedBytes() is above 0.
 uint8_t TakeBufferedByte();
 
+// Keys posted since power-on, those dropped too: a source of keys sees by
+// it whether another posted any since its own.
+uint32_t KeysPosted();
+
 // Empty, as after power-on.
 void ResetKeyBuffer();

@@ -6,6 +6,7 @@
 #include "input/key_code.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/steering.h"
 #include "scores/default_table.h"
 #include "scores/hiscore_file.h"
 #include "sound/effects.h"
@@ -26,6 +27,7 @@ void DrawName(const ShortString& name) {
 }  // namespace
 
 ShortString EnterHiScoreName(uint8_t player, int32_t score) {
+  SteeringNow(Steering::Name);
   PlayFanfare();
   ClearScreen(0);
   DrawText(80, 60, EntryColour, ShortString("PLAYER ") + DecimalText(player) + ",");
@@ -48,6 +50,7 @@ ShortString EnterHiScoreName(uint8_t player, int32_t score) {
     }
     DrawName(name);
   }
+  SteeringNow(Steering::Menus);
   while (name.Length() < HiScoreNameWidth) name.Append(' ');
   ClearScreen(0);
   return name;

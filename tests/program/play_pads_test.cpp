@@ -1,7 +1,7 @@
 // Games played with virtual pads in the game's test build: the speed
 // screen and the table, a one-player game started and steered with one
-// pad (d-pad and stick) and a second, two players on two pads from the
-// title menu to the table, a pad unplugged and plugged again in play, a
+// pad (d-pad and stick) and a second, a name typed with a pad, two
+// players on two pads from the title menu to the table, a pad unplugged and plugged again in play, a
 // stick SDL cannot map, where the mappings come from, and a mapping file
 // too big to hand SDL whole. Each turn is
 // pressed while the game is paused, with the button that ends the pause,
@@ -225,6 +225,36 @@ TEST_F(PlayPads, OnePadStartsAndSteersAOnePlayerGameEitherPadSteersIt) {
   for (int32_t score : scores)
     tables.push_back(pictures::TableScreen(Entry("Ann", score) + LowTable().substr(0, 18 * 9)));
   LeaveTheTableAndQuit(window, tables, "the name in the table", 1);
+}
+
+// A name typed with the pad alone: up and down run through the
+// characters, right moves on, left takes the last one back, A stores it;
+// TOP 10.DAT holds it in the bytes the keyboard would have typed.
+TEST_F(PlayPads, ANameTypedWithThePadAlone) {
+  const std::string window = Start(LowTable());
+  ASSERT_FALSE(window.empty());
+  Expect(window, {pictures::TitleScreen()}, "title menu");
+  ASSERT_TRUE(Send("plug 1"));
+  ASSERT_TRUE(Send("press 1 x"));
+  Expect(window, {play::SelectionScreen(false)}, "character selection");
+  ASSERT_TRUE(Send("press 1 y"));
+  Expect(window, play::AttemptStarts(1, {2, 7, 0}), "BOBBY on level 1");
+  ASSERT_TRUE(Send("press 1 start"));
+  ASSERT_TRUE(Send("press 1 b"));
+  const std::vector<int32_t> scores = {0, 100, 300};
+  Expect(window, play::NameEntry(1, scores), "name entry");
+  for (const char* move : {"up", "right", "up", "up", "right", "down", "down", "down"})
+    ASSERT_TRUE(Send(std::string("press 1 ") + move));
+  Expect(window, play::NameEntry(1, scores, "AB?"), "A, B, and down past the space to ?");
+  for (const char* move : {"left", "up", "up", "up"}) ASSERT_TRUE(Send(std::string("press 1 ") + move));
+  Expect(window, play::NameEntry(1, scores, "ABC"), "? taken back, C in its place");
+  ASSERT_TRUE(Send("press 1 a"));
+  std::vector<Picture> tables;
+  for (int32_t score : scores)
+    tables.push_back(pictures::TableScreen(Entry("ABC", score) + LowTable().substr(0, 18 * 9)));
+  LeaveTheTableAndQuit(window, tables, "the name in the table", 1);
+  const std::string first = dir_.Read("TOP 10.DAT").substr(0, 18);
+  EXPECT_TRUE(first == Entry("ABC", 0) || first == Entry("ABC", 100) || first == Entry("ABC", 300)) << first;
 }
 
 TEST_F(PlayPads, TwoPadsAloneFromTheTitleMenuToTheTable) {

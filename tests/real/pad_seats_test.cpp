@@ -1,5 +1,6 @@
 // Pads in their seats: who sits where as pads come and go, and the bytes
-// the key buffer holds after a pad SDL hears or a pad the browser reads.
+// the key buffer holds after a pad SDL hears or a pad the browser reads,
+// in play, on the menus and while a name is typed.
 // The expected keys are README.md's button table; the browser's buttons
 // are the standard gamepad layout's indices.
 #include <gtest/gtest.h>
@@ -133,6 +134,34 @@ TEST_F(PadSeatsTest, APadReadGivesWhatChangedSinceTheLastReading) {
   }
   EXPECT_EQ(PadRead(1, StandardBit(0), 0, 0, 0, 0), 0) << "no pad in the second seat";
   EXPECT_EQ(BytesWaiting(), "");
+}
+
+// While a name is typed the d-pad and the stick type it, either pad
+// going on where the other left it; a new name starts afresh, and keys
+// the keyboard typed meanwhile stay.
+TEST_F(PadSeatsTest, ANameTypedByEitherPad) {
+  ASSERT_EQ(PadPlugged(1), 0);
+  ASSERT_EQ(PadPlugged(2), 1);
+  SteeringNow(Steering::Name);
+  EXPECT_EQ(PadButtonDown(0, PadButton::DpadUp), 1);
+  EXPECT_EQ(PadButtonDown(1, PadButton::DpadUp), 2);
+  EXPECT_EQ(PadAxisMoved(0, PadAxis::LeftY, 30000), 2) << "the stick down";
+  EXPECT_EQ(PadButtonDown(1, PadButton::DpadRight), 0);
+  EXPECT_EQ(PadRead(0, StandardBit(12), 0, 0, 0, 0), 1) << "the page's d-pad up";
+  EXPECT_EQ(PadButtonDown(0, PadButton::Start), 1) << "Space, a place of its own";
+  EXPECT_EQ(PadButtonDown(0, PadButton::DpadUp), 1);
+  EXPECT_EQ(BytesWaiting(), "A\bB\bAA A");
+
+  PostCharacter('x');  // the keyboard
+  EXPECT_EQ(PadButtonDown(0, PadButton::DpadUp), 1);
+  EXPECT_EQ(BytesWaiting(), "xA");
+
+  // The table, then the next player's name.
+  SteeringNow(Steering::Menus);
+  EXPECT_EQ(PadButtonDown(0, PadButton::DpadUp), 1);
+  SteeringNow(Steering::Name);
+  EXPECT_EQ(PadButtonDown(0, PadButton::DpadUp), 1);
+  EXPECT_EQ(BytesWaiting(), ExtendedBytes(72) + "A");
 }
 
 TEST_F(PadSeatsTest, APadPluggedInAgainStartsAfresh) {

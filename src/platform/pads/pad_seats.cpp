@@ -1,6 +1,7 @@
 #include "platform/pads/pad_seats.h"
 
 #include "platform/key_buffer.h"
+#include "platform/pads/name_typing.h"
 #include "platform/steering.h"
 
 namespace {
@@ -15,6 +16,10 @@ struct Seat {
 
 struct Pads {
   Seat seats[PadSeats];
+  // The name being typed, shared by both pads; the game's telling it
+  // began, and the keys posted after the pads' last.
+  NameTyping name;
+  uint32_t nameTold = 0, posted = 0;
 };
 Pads pads;
 
@@ -22,20 +27,36 @@ bool Seated(int seat) { return seat >= 0 && seat < PadSeats && pads.seats[seat].
 
 int Post(BiosKey key) {
   PostKey(key);
+  pads.posted = KeysPosted();
   return 1;
+}
+
+// While a name is typed: it stands as the pads last left it, unless the
+// game began a new one or the keyboard typed since.
+bool TypingName() {
+  if (CurrentSteering() != Steering::Name) return false;
+  if (SteeringTold() != pads.nameTold) {
+    pads.nameTold = SteeringTold();
+    pads.name = NameTyping{};
+  } else if (KeysPosted() != pads.posted) {
+    NameTypedElsewhere(pads.name);
+  }
+  return true;
 }
 
 int Steer(int seat, Direction direction) {
   BiosKey keys[2];
-  const int count = SteeringKeys(seat, direction, CurrentSteering(), keys);
+  const int count =
+      TypingName() ? NameMove(pads.name, direction, keys) : SteeringKeys(seat, direction, CurrentSteering(), keys);
   for (int i = 0; i < count; ++i) Post(keys[i]);
   return count;
 }
 
 int Press(int seat, PadButton button) {
   BiosKey key;
-  if (ButtonKey(button, key)) return Post(key);
-  return Steer(seat, DpadDirection(button));
+  if (!ButtonKey(button, key)) return Steer(seat, DpadDirection(button));
+  if (TypingName()) NameKeyGiven(pads.name, key);
+  return Post(key);
 }
 
 int Pull(int seat, Trigger& trigger, PadButton button, int16_t value) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game pads of any back-end: two seats, and what a seated pad's
 // presses and moves post into the key buffer by the rules of
-// pad_rules.h and what the keys steer now (platform/steering.h). A
+// pad_rules.h and what the keys steer now (platform/steering.h); while
+// a name is typed, by those of name_typing.h. A
 // back-end names its pads by an id of its own (SDL's instance id, the
 // browser's gamepad index) and reports them plugged in and out. The first
 // pad plugged in is player one, the second player two; a pad leaving

@@ -10,6 +10,7 @@
 
 #include "gfx/font.h"
 #include "gfx/pixels.h"
+#include "platform/steering.h"
 #include "scores/hiscore_file.h"
 #include "scripted.h"
 #include "support/folder.h"
@@ -55,6 +56,30 @@ TEST(EnterHiScoreName, TakesUpToEightCharactersAsTyped) {
     EXPECT_EQ(Clicks(), c.clicks) << c.what;
     EXPECT_EQ(scripted::KeysLeft(), 0u) << c.what;
   }
+}
+
+// A pad types by what the keys steer: a name while the screen waits for
+// its keys, the menus after it, and each name anew.
+TEST(EnterHiScoreName, TellsThatTheKeysTypeAName) {
+  scripted::Reset();
+  ResetSteering();
+  std::vector<Steering> told;
+  std::vector<uint32_t> times;
+  scripted::SetKeyFeeder([&] {
+    told.push_back(CurrentSteering());
+    times.push_back(SteeringTold());
+    scripted::PushKey(told.size() % 2 == 0 ? 13 : 'A');
+  });
+  EnterHiScoreName(1, 100);
+  EXPECT_EQ(CurrentSteering(), Steering::Menus);
+  EnterHiScoreName(2, 100);
+  scripted::SetKeyFeeder(nullptr);
+  EXPECT_EQ(CurrentSteering(), Steering::Menus);
+  EXPECT_EQ(told, std::vector<Steering>(4, Steering::Name));
+  ASSERT_EQ(times.size(), 4u);
+  EXPECT_EQ(times[0], times[1]);
+  EXPECT_NE(times[2], times[1]) << "the second name told anew";
+  EXPECT_EQ(times[2], times[3]);
 }
 
 // What the screen shows while it waits for the next key.
