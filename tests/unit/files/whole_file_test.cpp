@@ -29,7 +29,7 @@ const std::string Bytes = "the whole new content\n";
 
 // Every entry of the folder: a file with its bytes, a link with where it
 // leads, anything else by its kind.
-std::string Contents(const support::Folder& dir) {
+std::string FolderEntries(const support::Folder& dir) {
   std::string all;
   for (const std::string& name : support::NamesIn(dir.Path())) {
     const std::string path = dir.File(name);
@@ -133,7 +133,7 @@ TEST(WholeFile, WritesTheNameAsGivenOrSaysWhyNot) {
     });
     chmod(dir.Path().c_str(), 0755);
     EXPECT_EQ(code, 0) << c.what << ": 3 the write's reason, 4 the look's before it";
-    EXPECT_EQ(Contents(dir), c.after) << c.what;
+    EXPECT_EQ(FolderEntries(dir), c.after) << c.what;
     if (c.mode != 0) {
       EXPECT_EQ(support::ModeOf(dir.File(c.name)), c.mode) << c.what;
     }
