@@ -1,14 +1,13 @@
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "base/shown_text.h"
+#include "platform/files/files_private_folder.h"
 #include "platform/files/files_whole.h"
 #include "platform/halt.h"
 #include "platform/player_settings.h"
@@ -31,8 +30,10 @@ bool failed = false;                   // a difference was reported
 bool stopped = false;                  // the player stopped the replay
 bool lastWasYes = false, lastWasExtended = false;
 
-// The private folder and the one the program started in.
+// The private folder (held open while it stands) and the one the program
+// started in.
 std::string folder;
+int held = -1;
 int home = -1;
 
 // One line on stderr, as every message of a replay.
@@ -123,13 +124,8 @@ bool WriteFile(const char* name, const std::string& bytes) {
 void RemoveFolder() {
   if (folder.empty()) return;
   if (home >= 0 && fchdir(home) != 0) return;
-  if (DIR* dir = opendir(folder.c_str())) {
-    while (dirent* entry = readdir(dir))
-      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-        unlinkat(dirfd(dir), entry->d_name, 0);
-    closedir(dir);
-  }
-  rmdir(folder.c_str());
+  RemovePrivateFolder(held, folder.c_str());
+  held = -1;
   folder.clear();
   StartingFolder = -1;
 }
@@ -165,13 +161,12 @@ void StartReplay(bool check) {
   }
   // The data files as they were checked, beside the recording's own.
   const RecordedFile sprites = GameFile("SPRITES.DAT"), levels = GameFile("LEVELS.DAT");
-  const char* temporary = std::getenv("TMPDIR");
-  std::string pattern =
-      std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") + "/glimbos-replay-XXXXXX";
+  // What replays killed before left behind goes first.
+  PrivateFolderPath made;
   home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (home < 0 || mkdtemp(&pattern[0]) == nullptr)
+  if (home < 0 || (held = MakePrivateFolder("glimbos-replay", made)) < 0)
     TapeFails(1, std::string("no folder to replay in: ") + std::strerror(errno));
-  folder = pattern;
+  folder = made;
   StartingFolder = home;
   if (chdir(folder.c_str()) != 0 || !WriteFile("SPRITES.DAT", sprites.bytes) ||
       !WriteFile("LEVELS.DAT", levels.bytes) ||
