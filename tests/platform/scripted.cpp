@@ -25,6 +25,7 @@ struct State {
   std::vector<ScriptedKey> keys;
   size_t keyHead = 0;
   std::function<void()> feeder;
+  std::function<void(int32_t)> delayWatcher;
   int emptyPolls = 0;
   int64_t nowMs = 0;
   int64_t timeOfDayBaseMs = 12LL * 3600 * 1000;
@@ -149,6 +150,7 @@ void PushExtended(uint8_t scanCode) {
 void PushKeyAt(int64_t atMs, uint8_t code) { S().keys.push_back({atMs, code}); }
 size_t KeysLeft() { return S().keys.size() - S().keyHead + static_cast<size_t>(BufferedBytes()); }
 void SetKeyFeeder(std::function<void()> feeder) { S().feeder = std::move(feeder); }
+void SetDelayWatcher(std::function<void(int32_t)> watcher) { S().delayWatcher = std::move(watcher); }
 
 int64_t NowMs() { return S().nowMs; }
 void SetTimeOfDayBaseMs(int64_t msSinceMidnight) { S().timeOfDayBaseMs = msSinceMidnight; }
@@ -257,6 +259,7 @@ int64_t WallClockMilliseconds() { return S().timeOfDayBaseMs + S().nowMs; }
 void NoteDelay(int32_t milliseconds) {
   S().delays.push_back(milliseconds);
   S().emptyPolls = 0;
+  if (S().delayWatcher) S().delayWatcher(milliseconds);
 }
 
 // One program alone: its folder's lock is all the files need.

@@ -36,6 +36,8 @@ void SetKeyFeeder(std::function<void()> feeder);
 // --- clock ---
 int64_t NowMs();
 void SetTimeOfDayBaseMs(int64_t msSinceMidnight);
+// Called at every delay, before its time passes, with its milliseconds.
+void SetDelayWatcher(std::function<void(int32_t)> watcher);
 const std::vector<int32_t>& DelayLog();  // every Delay argument, in order
 void ClearDelayLog();
 

@@ -77,7 +77,11 @@ bool KeyPressed() {
 void Delay(int32_t milliseconds) {
   switch (TapeMode) {
     case Tape::Off: break;
-    case Tape::Record: RecordCheckpoint(milliseconds); break;
+    case Tape::Record:
+      RecordCheckpoint(milliseconds);
+      LiveDelay(milliseconds);
+      RecordDelayOver();
+      return;
     case Tape::Replay: ReplayCheckpoint(milliseconds); break;
     case Tape::Check:
       CheckGoesOn();

@@ -15,6 +15,12 @@ constexpr int64_t SurfaceEvery = 16;
 TapeCount count;
 int64_t lastClock = -1;  // the place of the last clock entry in the inputs
 bool graphicsAsked = false;
+// While the game waits in a delay: the running hash before its checkpoint.
+bool inDelay = false;
+uint64_t hashBeforeDelay = SurfaceHashStart;
+// The last text RecordingSoFar made, held for the page to copy.
+std::string soFar;
+bool recording = false;  // a recording has started
 
 uint64_t DataHashOf(const char* name) {
   const RecordedFile file = GameFile(name);
@@ -57,6 +63,9 @@ void StartRecording() {
   count = TapeCount();
   lastClock = -1;
   graphicsAsked = false;
+  inDelay = false;
+  soFar.clear();
+  recording = true;
   Taped = Recording();
   Taped.version = GlimbosVersion;
   Taped.sprites = DataHashOf("SPRITES.DAT");
@@ -65,13 +74,51 @@ void StartRecording() {
   Taped.startTable = GameFile("TOP 10.DAT");
 }
 
+namespace {
+
+// The recording ended here: the end checkpoint on the surface as it
+// stands, the files as they are, the counts so far.
+void EndTaped(Recording& taped, const TapeCount& so, int exitCode) {
+  RecordedOutput surface;
+  surface.kind = OutputKind::Surface;
+  surface.calls = so.calls;
+  surface.checkpoint = so.checkpoints;
+  surface.hash = so.surfaceHash;
+  taped.outputs.push_back(surface);
+  taped.finalSpeed = GameFile("SPEED.DAT");
+  taped.finalTable = GameFile("TOP 10.DAT");
+  taped.calls = so.calls;
+  taped.checkpoints = so.checkpoints;
+  taped.exitCode = exitCode;
+}
+
+}  // namespace
+
+const std::string& RecordingSoFar() {
+  Recording taped = Taped;
+  TapeCount so = count;
+  if (inDelay) {
+    // The end takes the place of the delay's checkpoint, where a replay
+    // of this text stops, on the same surface.
+    if (!taped.outputs.empty() && taped.outputs.back().kind == OutputKind::Surface &&
+        taped.outputs.back().checkpoint == so.checkpoints)
+      taped.outputs.pop_back();
+    --so.checkpoints;
+    so.surfaceHash = hashBeforeDelay;
+  }
+  so.Checkpoint(EndMark);
+  // Ended as a closed window ends the game.
+  EndTaped(taped, so, 0);
+  soFar = WriteRecording(taped);
+  return soFar;
+}
+
+extern "C" const char* GlimbosRecordingSoFar() { return recording ? RecordingSoFar().c_str() : ""; }
+extern "C" size_t GlimbosRecordingSoFarSize() { return soFar.size(); }
+
 int FinishRecording(int exitCode) {
-  Checkpoint(EndMark, true);
-  Taped.finalSpeed = GameFile("SPEED.DAT");
-  Taped.finalTable = GameFile("TOP 10.DAT");
-  Taped.calls = count.calls;
-  Taped.checkpoints = count.checkpoints;
-  Taped.exitCode = exitCode;
+  count.Checkpoint(EndMark);
+  EndTaped(Taped, count, exitCode);
   if (WriteTaped(WriteRecording(Taped))) return exitCode;
   std::fprintf(stderr, "glimbos: %s: the recording could not be written\n", Shown(TapePath.c_str()).text);
   return exitCode == 0 ? 1 : exitCode;
@@ -113,4 +160,10 @@ void RecordGraphics(bool opened) {
   Taped.graphics = opened;
 }
 
-void RecordCheckpoint(int32_t delay) { Checkpoint(DelayMark(delay), false); }
+void RecordCheckpoint(int32_t delay) {
+  hashBeforeDelay = count.surfaceHash;
+  Checkpoint(DelayMark(delay), false);
+  inDelay = true;
+}
+
+void RecordDelayOver() { inDelay = false; }

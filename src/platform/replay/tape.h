@@ -13,6 +13,7 @@
 // recording, and the first that differs ends the program with exit code 1
 // and one line naming the call.
 #include <cstdint>
+#include <string>
 
 #include "platform/time_of_day.h"
 
@@ -46,6 +47,13 @@ void RecordGraphics(bool opened);     // the first ask for the graphics mode
 // A delay of that many milliseconds, before it waits. (A key read is a
 // checkpoint of its own.)
 void RecordCheckpoint(int32_t delay);
+// That delay's wait is over.
+void RecordDelayOver();
+// The game recorded so far, as a text that --check passes: as if it ended
+// now with exit code 0, as a closed window ends it. Only while the game
+// waits in a delay or for a key (the page's script calls it then, through
+// GlimbosRecordingSoFar); the text lasts until the next call.
+const std::string& RecordingSoFar();
 
 // Playing back: the recording's answers, and the game's outputs checked.
 uint8_t ReplayReadKey();
