@@ -395,6 +395,137 @@ test('two tabs of the game each keep their entry, as two games in one folder do'
   await first.browserContext().close();
 });
 
+test('on a desktop the picture is the largest 4:3 box the window allows', async () => {
+  // Window size and the picture in it (the text beside or below).
+  const cases = [[1366, 768, 1024, 768], [960, 600, 800, 600], [1024, 768, 1024, 768], [800, 900, 800, 600]];
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(origin);
+  await untilKeyWait(page, 0);
+  for (const [width, height, pictureWidth, pictureHeight] of cases) {
+    await page.setViewport({width, height});
+    await page.waitForFunction((w) => document.getElementById('screen').getBoundingClientRect().width === w, {}, pictureWidth)
+        .catch(() => {});
+    const picture = await box(page, '#screen');
+    assert.deepStrictEqual([picture.width, picture.height, picture.y], [pictureWidth, pictureHeight, 0],
+                           'in ' + width + ' x ' + height);
+    assert.ok(picture.x >= 0 && picture.x + picture.width <= width, 'in ' + width + ' x ' + height);
+  }
+  await context.close();
+});
+
+// A phone held upright: 390 x 844 CSS px, touch.
+const Phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const TouchKeys = ['F1', 'F2', 'F3', 'F4', 'Esc', 'Enter', 'Space', 'p', '+', '-', 'Up', 'Down', 'Left', 'Right'];
+// The button a screen reader finds by that name, or null.
+const touchKey = (page, name) => page.$('aria/' + name + '[role="button"]');
+const box = (page, selector) => page.$eval(selector, (element) => {
+  const {x, y, width, height} = element.getBoundingClientRect();
+  return {x, y, width, height};
+});
+
+async function tap(page, name) {
+  const before = await page.evaluate(() => window.glimbos.keyWaits);
+  const button = await touchKey(page, name);
+  assert.ok(button, 'no button named ' + name);
+  await button.tap();
+  await untilKeyWait(page, before);
+}
+
+// A swipe across the picture's middle, the given CSS px along and down.
+async function swipe(page, dx, dy) {
+  const {x, y, width, height} = await box(page, '#screen');
+  const [x0, y0] = [x + width / 2, y + height / 2];
+  await page.touchscreen.touchStart(x0, y0);
+  for (let i = 1; i <= 4; ++i) await page.touchscreen.touchMove(x0 + dx * i / 4, y0 + dy * i / 4);
+  await page.touchscreen.touchEnd();
+}
+
+// In the page: whether a cell of the board shows the 8 x 8 pixels given,
+// on a row that passes the test.
+function bodyShown(pixels, rowTest) {
+  const shown = window.glimbos.picture();
+  const at = (column, row) => {
+    for (let i = 0; i < 64; ++i) {
+      const p = 4 * (8 * column + (i % 8) + 320 * (8 * row + Math.floor(i / 8)));
+      for (let c = 0; c < 3; ++c) if (shown[p + c] !== pixels[3 * i + c]) return false;
+    }
+    return true;
+  };
+  const test = new Function('row', 'return ' + rowTest);
+  for (let row = 0; row < 25; ++row)
+    for (let column = 0; column < 33; ++column) if (test(row) && at(column, row)) return true;
+  return false;
+}
+
+test('on a phone the picture takes the whole width, the keys for thumbs below it', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(Phone);
+  await page.goto(origin);
+  await untilKeyWait(page, 0);
+  // 4:3 in whole device pixels: within one of 292.5 CSS px high.
+  const picture = await box(page, '#screen');
+  assert.deepStrictEqual([picture.x, picture.y, picture.width], [0, 0, 390]);
+  assert.ok(Math.abs(picture.height - 292.5) < 1, 'the picture is ' + picture.height + ' high');
+  for (const name of TouchKeys) {
+    const button = await touchKey(page, name);
+    assert.ok(button, 'no button named ' + name);
+    assert.strictEqual(await button.evaluate((element) => element.tagName), 'BUTTON');
+    const {x, y, width, height} = await button.boundingBox();
+    assert.ok(width >= 40 && height >= 40, name + ' is ' + width + ' x ' + height);
+    assert.ok(y >= picture.height && y + height <= Phone.height && x >= 0 && x + width <= Phone.width,
+              name + ' at ' + [x, y] + ' covers the picture or lies off the screen');
+  }
+  await context.close();
+});
+
+test('on a phone, taps and swipes play: F1, F1, Space, the d-pad, a swipe, and Esc', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(Phone);
+  await page.goto(origin);
+  await untilKeyWait(page, 0);
+  await tap(page, 'F1');
+  await tap(page, 'F1');
+  const body = await cellOf(page, 4, 6);
+  // Worm one starts on row 6 heading right: Up takes it towards the top.
+  let waits = await page.evaluate(() => window.glimbos.keyWaits);
+  await (await touchKey(page, 'Space')).tap();
+  await (await touchKey(page, 'Up')).tap();
+  await page.waitForFunction(bodyShown, {polling: 'raf', timeout: 10000}, body, 'row < 4')
+      .catch(() => assert.fail('Up never turned the worm up'));
+  // Into the wall: the next attempt's get-ready. A swipe down turns it down.
+  await untilKeyWait(page, waits);
+  waits = await page.evaluate(() => window.glimbos.keyWaits);
+  await (await touchKey(page, 'Space')).tap();
+  await swipe(page, 10, 120);
+  await page.waitForFunction(bodyShown, {polling: 'raf', timeout: 10000}, body, 'row > 8')
+      .catch(() => assert.fail('the swipe never turned the worm down'));
+  // Esc gives up; a score of 0 enters no table, which shows at once.
+  await tap(page, 'Esc');
+  assert.strictEqual(await differenceFrom(page, 'table.png', [TopTenLetters]), '');
+  assert.deepStrictEqual(page.errors || [], []);
+  await context.close();
+});
+
+test('the keys for thumbs show on a touch screen, go at a key press and come back at a touch', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 960, height: 600, hasTouch: true});
+  await page.goto(origin);
+  await untilKeyWait(page, 0);
+  assert.ok(await touchKey(page, 'F1'), 'no keys for thumbs on a touch screen');
+  await press(page, 'F4');
+  assert.strictEqual(await touchKey(page, 'F1'), null, 'keys for thumbs after a key press');
+  // The table took F4 from the keyboard.
+  assert.strictEqual(await differenceFrom(page, 'table.png', [TopTenLetters]), '');
+  await page.touchscreen.tap(10, 10);
+  await page.waitForFunction(() => document.body.classList.contains('touch'));
+  assert.ok(await touchKey(page, 'Enter'), 'no keys for thumbs after a touch');
+  await context.close();
+});
+
 // Tabs of one browser, each at the name entry of a game given up at once
 // over a table whose last places lie below 0, confirm their names the
 // given milliseconds apart: each name stays, in the stored table and in

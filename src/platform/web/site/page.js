@@ -29,6 +29,7 @@
   var image = picture.createImageData(320, 200);
   var rowBytes = 320 * 4;
   var game = document.getElementById('game');
+  var aside = document.querySelector('aside');
   var consoleText = document.getElementById('console');
 
   var g = {
@@ -218,10 +219,24 @@
   };
 
   // --- the picture ---
+  // The largest 4:3 box the window allows, like the monitor it was drawn
+  // for, in whole device pixels. Upright, it takes the whole width and
+  // what else the page holds goes below it; otherwise the text goes
+  // beside it where the box leaves room enough for it, else below.
+  var BesideMin = 320;  // CSS px of letterbox that make room for the text
+  var body = document.body;
   function fit() {
-    // 4:3 like the monitor it was drawn for, in whole device pixels.
+    var full = document.fullscreenElement === game;
+    var width = window.innerWidth, height = window.innerHeight;
+    var portrait = width * 3 < height * 4;
+    var beside = !portrait && !full && !body.classList.contains('touch') && width - height * 4 / 3 >= BesideMin;
+    body.classList.toggle('portrait', portrait);
+    body.classList.toggle('beside', beside);
+    aside.style.width = beside ? width - Math.floor(height * 4 / 3) + 'px' : '';
+    if (beside) width = Math.floor(height * 4 / 3);
     var ratio = window.devicePixelRatio || 1;
-    var width = Math.floor(game.clientWidth * ratio), height = Math.floor(game.clientHeight * ratio);
+    width = Math.floor(width * ratio);
+    height = Math.floor(height * ratio);
     if (width * 3 > height * 4) width = Math.round(height * 4 / 3);
     else height = Math.round(width * 3 / 4);
     canvas.style.width = width / ratio + 'px';
@@ -239,7 +254,10 @@
     if (g.firstFrame === null) g.firstFrame = performance.now();
   };
   g.pictureMode = function (open) {
+    // The text console is the picture's place again, as on the PC.
+    if (!open && document.fullscreenElement) document.exitFullscreen().catch(function () {});
     document.body.classList.toggle('graphics', open);
+    fit();
   };
   // What the canvas shows, as RGBA bytes.
   g.picture = function () {
@@ -403,29 +421,92 @@
     event.currentTarget.blur();
   });
   document.addEventListener('pointerdown', startSound);
+  // A key press for the game, as a keydown gives it (its code and key,
+  // the modifiers as WebKeyDown takes them): what WebKeyDown says of it.
+  // The game waiting for a key goes on once the browser is done with it.
+  function giveKey(code, key, modifiers) {
+    if (g.state !== 'running') return 0;
+    Module.stringToUTF8(code || '', Module._WebKeyField(0), 64);
+    Module.stringToUTF8(key || '', Module._WebKeyField(1), 64);
+    var given = Module._WebKeyDown(modifiers);
+    if (given === 1 && wake) {
+      var go = wake;
+      wake = null;
+      Promise.resolve().then(go);
+    }
+    return given;
+  }
+  g.giveKey = giveKey;
   document.addEventListener('keydown', function (event) {
     // Browsers let a page sound only after the player's first key or click.
     startSound();
     if (g.state !== 'running') return;
-    Module.stringToUTF8(event.code || '', Module._WebKeyField(0), 64);
-    Module.stringToUTF8(event.key || '', Module._WebKeyField(1), 64);
+    // A keyboard plays: the thumbs' keys go.
+    g.showTouch(false);
     var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
                     (event.getModifierState('AltGraph') ? 8 : 0) | (event.getModifierState('NumLock') ? 16 : 0);
-    var given = Module._WebKeyDown(modifiers);
+    var given = giveKey(event.code, event.key, modifiers);
     if (given === 2) {
       if (!event.repeat) toggleFullScreen();
       event.preventDefault();
       return;
     }
-    if (given === 0) return;
-    if (!browsersToo(event)) event.preventDefault();
-    if (wake) {
-      var go = wake;
-      wake = null;
-      // After the browser is done with the event.
-      Promise.resolve().then(go);
-    }
+    if (given !== 0 && !browsersToo(event)) event.preventDefault();
   });
+
+  // --- touch ---
+  // The keys for thumbs show on a touch screen, or from the first touch
+  // on; a key press or a pad (g.showTouch(false)) hides them again.
+  var touchKeys = document.getElementById('touch');
+  g.showTouch = function (shown) {
+    if (body.classList.contains('touch') === shown) return;
+    body.classList.toggle('touch', shown);
+    fit();
+  };
+  if (window.matchMedia && matchMedia('(pointer: coarse)').matches) g.showTouch(true);
+  document.addEventListener('pointerdown', function (event) {
+    if (event.pointerType === 'touch') g.showTouch(true);
+  }, true);
+  // A key of the thumbs' keys goes as the keyboard's would: at once on a
+  // press, or on a click where no press came first (a screen reader's).
+  var pressed = null;
+  function keyOfButton(button) {
+    giveKey(button.dataset.code, button.dataset.key || button.dataset.code, 'shift' in button.dataset ? 1 : 0);
+  }
+  touchKeys.addEventListener('pointerdown', function (event) {
+    var button = event.target.closest('button');
+    if (!button) return;
+    event.preventDefault();  // no focus taken from the name field, no text chosen
+    pressed = button;
+    keyOfButton(button);
+  });
+  touchKeys.addEventListener('click', function (event) {
+    var button = event.target.closest('button');
+    if (button && button !== pressed) keyOfButton(button);
+    pressed = null;
+  });
+  // A swipe on the picture steers player one as the arrows do: one turn
+  // a swipe, its way the way it went furthest, given once it has gone
+  // SwipeMin CSS px.
+  var SwipeMin = 24;
+  var swipe = null;
+  canvas.addEventListener('pointerdown', function (event) {
+    if (event.pointerType === 'mouse') return;
+    swipe = {id: event.pointerId, x: event.clientX, y: event.clientY};
+  });
+  canvas.addEventListener('pointermove', function (event) {
+    if (!swipe || swipe.id !== event.pointerId) return;
+    var dx = event.clientX - swipe.x, dy = event.clientY - swipe.y;
+    if (Math.max(Math.abs(dx), Math.abs(dy)) < SwipeMin) return;
+    swipe = null;
+    giveKey(Math.abs(dx) > Math.abs(dy) ? (dx > 0 ? 'ArrowRight' : 'ArrowLeft') : (dy > 0 ? 'ArrowDown' : 'ArrowUp'),
+            '', 0);
+  });
+  function swipeEnds(event) {
+    if (swipe && swipe.id === event.pointerId) swipe = null;
+  }
+  canvas.addEventListener('pointerup', swipeEnds);
+  canvas.addEventListener('pointercancel', swipeEnds);
 
   // --- the program ---
   g.halted = function (exitCode) {
