@@ -51,12 +51,6 @@ bool SameTime(const TimeOfDay& a, const TimeOfDay& b) {
   return a.hours == b.hours && a.minutes == b.minutes && a.seconds == b.seconds && a.hundredths == b.hundredths;
 }
 
-// Whole, into the folder the command line named, under the name it gave.
-bool WriteTaped(const std::string& text) {
-  return WriteWholeFile({RecordFolder, RecordName.c_str(), 0666, Existing::Replaced}, text.data(), text.size()) ==
-         nullptr;
-}
-
 }  // namespace
 
 void StartRecording() {
@@ -119,8 +113,11 @@ extern "C" size_t GlimbosRecordingSoFarSize() { return soFar.size(); }
 int FinishRecording(int exitCode) {
   count.Checkpoint(EndMark);
   EndTaped(Taped, count, exitCode);
-  if (WriteTaped(WriteRecording(Taped))) return exitCode;
-  std::fprintf(stderr, "glimbos: %s: the recording could not be written\n", Shown(TapePath.c_str()).text);
+  const std::string text = WriteRecording(Taped);
+  const char* refusal = WriteWholeFile(RecordTarget(), text.data(), text.size());
+  if (refusal == nullptr) return exitCode;
+  std::fflush(stdout);
+  std::fprintf(stderr, "glimbos: %s: the recording cannot be written: %s\n", Shown(TapePath.c_str()).text, refusal);
   return exitCode == 0 ? 1 : exitCode;
 }
 

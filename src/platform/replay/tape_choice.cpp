@@ -10,6 +10,7 @@
 
 #include "base/version.h"
 #include "platform/files.h"
+#include "platform/files/files_whole.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/tape.h"
 #include "platform/replay/tape_state.h"
@@ -57,6 +58,10 @@ void ChooseRecording(const char* path) {
   struct stat info;
   if (fstatat(RecordFolder, RecordName.c_str(), &info, 0) == 0 && S_ISDIR(info.st_mode))
     TapeFails(1, "a folder, not a file to record to");
+  // Whatever the writer would refuse at the end is refused now, before a
+  // whole game is played for nothing.
+  if (const char* refusal = WholeFileRefusal(RecordTarget()))
+    TapeFails(1, std::string("cannot be written: ") + refusal);
   TapeMode = Tape::Record;
 }
 

@@ -21,6 +21,8 @@ constexpr int32_t GameFileLimit = 1 << 20;
 
 }  // namespace
 
+WholeFile RecordTarget() { return {RecordFolder, RecordName.c_str(), 0666, Existing::Replaced}; }
+
 std::string Hex(uint64_t hash) {
   char text[20];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));

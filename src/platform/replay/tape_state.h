@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/files/files_whole.h"
 #include "platform/replay/recording.h"
 
 // The file as given on the command line, for messages.
@@ -11,6 +12,9 @@ extern std::string TapePath;
 // Where a recording is written: the folder, held open, and the name in it.
 extern int RecordFolder;
 extern std::string RecordName;
+// That file as the whole-file writer takes it: exactly that name, any file
+// there replaced.
+WholeFile RecordTarget();
 // The recording played back, or the one being made.
 extern Recording Taped;
 
