@@ -1,7 +1,7 @@
 #include "platform/replay/tape_state.h"
 
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 #include "base/shown_text.h"
 #include "platform/files.h"
@@ -15,9 +15,10 @@ std::string RecordName;
 
 namespace {
 
-// The data files the game reads are far smaller; a larger one is hashed
-// by its first bytes.
-constexpr int32_t GameFileLimit = 1 << 20;
+// As much of a file as a recording can hold at all: the text files whole
+// up to there (a table may have a very long line), the data files,
+// which are far smaller, whole; a larger one is taken by its first bytes.
+constexpr int32_t GameFileLimit = static_cast<int32_t>(RecordingLimit);
 
 }  // namespace
 
@@ -35,11 +36,12 @@ void TapeCount::Checkpoint(uint64_t mark) {
 }
 
 RecordedFile GameFile(const char* name) {
-  std::vector<uint8_t> buffer(GameFileLimit);
+  // Not cleared first: only what the file fills is touched.
+  const std::unique_ptr<uint8_t[]> buffer(new uint8_t[GameFileLimit]);
   int32_t size = 0;
   RecordedFile file;
-  file.present = LoadByteFile(name, buffer.data(), GameFileLimit, size);
-  if (file.present) file.bytes.assign(reinterpret_cast<const char*>(buffer.data()), static_cast<size_t>(size));
+  file.present = LoadByteFile(name, buffer.get(), GameFileLimit, size);
+  if (file.present) file.bytes.assign(reinterpret_cast<const char*>(buffer.get()), static_cast<size_t>(size));
   return file;
 }
 

@@ -1,0 +1,59 @@
+// A recording holds the game's text files whole, as far as a recording can
+// hold anything: a game over a table whose first line is longer than a
+// megabyte checks as recorded.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/replay/tape.h"
+#include "scripted.h"
+#include "shell/program.h"
+#include "support/fresh_state.h"
+#include "support/game_data.h"
+#include "support/work_folder.h"
+
+namespace {
+
+constexpr uint8_t Esc = 27;
+constexpr uint8_t F4 = 62;
+
+// One run of the game on the scripted platform under the tape as chosen;
+// the exit code the way out gives.
+int PlayTaped(bool record, const std::string& path) {
+  support::FreshGame();
+  scripted::PushExtended(F4);  // the table screen, which shows every entry
+  scripted::PushKeyAt(2000, Esc);
+  scripted::PushKeyAt(4000, Esc);  // and quit
+  try {
+    if (record) {
+      ChooseRecording(path.c_str());
+    } else {
+      ChooseReplay(path.c_str(), true);
+    }
+    StartTape();
+    RunGame();
+  } catch (const scripted::HaltCalled& halt) {
+    return FinishTape(halt.exitCode);
+  } catch (const scripted::OutOfKeys&) {
+    ADD_FAILURE() << "the game wanted more keys";
+  }
+  return -1;
+}
+
+TEST(TapeFiles, AGameOverATableWithAMegabyteAndAHalfLineChecksAsRecorded) {
+  support::EnterWorkFolder();
+  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
+  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  // The first entry's name runs on for 1.5 MB before its line ends; the
+  // nine entries after it are the default table's last nine.
+  const std::string table = support::DefaultTable();
+  const std::string longTable = "TRACY   00200000" + std::string(1'500'000, 'x') + table.substr(table.find('\n') + 1);
+  support::WriteFile("TOP 10.DAT", longTable);
+  support::WriteFile("SPEED.DAT", "170");
+  ASSERT_EQ(PlayTaped(true, "game.rec"), 0);
+  EXPECT_EQ(support::ReadFile("TOP 10.DAT"), longTable);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(PlayTaped(false, "game.rec"), 0) << testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
