@@ -18,9 +18,9 @@
 
 namespace {
 
-const std::string Recording = std::string(SOURCE_DIR) + "/tests/recordings/solo_bot_level_three.rec";
+const std::string LongerRecording = std::string(SOURCE_DIR) + "/tests/recordings/solo_bot_level_three.rec";
 
-std::vector<std::string> ReplayFolders(const harness::Folder& temporary) {
+std::vector<std::string> ReplayFoldersIn(const harness::Folder& temporary) {
   std::vector<std::string> found;
   for (const std::string& name : temporary.Names())
     if (name.rfind("glimbos-replay-", 0) == 0) found.push_back(name);
@@ -49,20 +49,20 @@ TEST(ReplayFolders, AKilledChecksFolderGoesAtTheNextRun) {
   size_t left = 0;
   for (int attempt = 0; attempt < 50 && left == 0; ++attempt) {
     harness::Process check;
-    ASSERT_TRUE(check.Start({GLIMBOS_BINARY, dir.Path(), "", false, environment, {"--check", Recording}}));
+    ASSERT_TRUE(check.Start({GLIMBOS_BINARY, dir.Path(), "", false, environment, {"--check", LongerRecording}}));
     const double until = harness::Now() + 5;
-    while (ReplayFolders(temporary).size() == kept.size() && check.Running() && harness::Now() < until) usleep(100);
+    while (ReplayFoldersIn(temporary).size() == kept.size() && check.Running() && harness::Now() < until) usleep(100);
     kill(check.Pid(), SIGKILL);
     check.Wait();
-    left = ReplayFolders(temporary).size() - kept.size();
+    left = ReplayFoldersIn(temporary).size() - kept.size();
   }
   ASSERT_EQ(left, 1u) << "no check was caught with its folder made";
 
   harness::Process next;
-  ASSERT_TRUE(next.Start({GLIMBOS_BINARY, dir.Path(), "", false, environment, {"--check", Recording}}));
+  ASSERT_TRUE(next.Start({GLIMBOS_BINARY, dir.Path(), "", false, environment, {"--check", LongerRecording}}));
   EXPECT_EQ(next.Wait(), 0) << next.Errors();
   EXPECT_EQ(next.Errors(), "");
-  EXPECT_EQ(ReplayFolders(temporary), kept);
+  EXPECT_EQ(ReplayFoldersIn(temporary), kept);
   if (kept.size() == 2) {
     EXPECT_EQ(temporary.Read(kept[1] + "/TOP 10.DAT"), "theirs");
   }

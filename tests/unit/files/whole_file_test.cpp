@@ -61,7 +61,7 @@ struct WholeCase {
   mode_t folderMode = 0755;
 };
 
-void Make(const support::Folder& dir, const std::string& name, const std::string& bytes, mode_t mode = 0644) {
+void Plant(const support::Folder& dir, const std::string& name, const std::string& bytes, mode_t mode = 0644) {
   dir.Write(name, bytes);
   chmod(dir.File(name).c_str(), mode);
 }
@@ -71,27 +71,27 @@ TEST(WholeFile, WritesTheNameAsGivenOrSaysWhyNot) {
   const std::string denied = std::strerror(EACCES);
   const std::vector<WholeCase> cases = {
       {"a new file", [](auto&) {}, "rec", Existing::Replaced, nullptr, true, written, 0644},
-      {"an old file replaced, its mode kept", [](auto& dir) { Make(dir, "rec", "old", 0640); }, "rec",
+      {"an old file replaced, its mode kept", [](auto& dir) { Plant(dir, "rec", "old", 0640); }, "rec",
        Existing::Replaced, nullptr, true, written, 0640},
-      {"another case's file stays as it was", [](auto& dir) { Make(dir, "README", "read me"); }, "readme",
+      {"another case's file stays as it was", [](auto& dir) { Plant(dir, "README", "read me"); }, "readme",
        Existing::Replaced, nullptr, true, "README: read me\nreadme: " + Bytes + "\n"},
-      {"a file kept where it is asked to be", [](auto& dir) { Make(dir, "rec", "old"); }, "rec", Existing::Kept,
+      {"a file kept where it is asked to be", [](auto& dir) { Plant(dir, "rec", "old"); }, "rec", Existing::Kept,
        WholeFileTaken, true, "rec: old\n"},
-      {"a kept file of another case is another file", [](auto& dir) { Make(dir, "REC", "old"); }, "rec", Existing::Kept,
-       nullptr, true, "REC: old\n" + written},
+      {"a kept file of another case is another file", [](auto& dir) { Plant(dir, "REC", "old"); }, "rec",
+       Existing::Kept, nullptr, true, "REC: old\n" + written},
       {"a FIFO", [](auto& dir) { mkfifo(dir.File("rec").c_str(), 0644); }, "rec", Existing::Replaced,
        "not a regular file", true, "rec (other)\n"},
       {"a folder", [](auto& dir) { mkdir(dir.File("rec").c_str(), 0755); }, "rec", Existing::Replaced,
        "a folder, not a file", true, "rec (folder)\n"},
       {"the player's own link, written where it leads",
        [](auto& dir) {
-         Make(dir, "target", "old");
+         Plant(dir, "target", "old");
          symlink("target", dir.File("rec").c_str());
        },
        "rec", Existing::Replaced, nullptr, true, "rec -> target\ntarget: " + Bytes + "\n"},
       {"another user's link in a folder others may write",
        [](auto& dir) {
-         Make(dir, "target", "old", 0666);
+         Plant(dir, "target", "old", 0666);
          symlink("target", dir.File("rec").c_str());
        },
        "rec", Existing::Replaced, "a link that another user put there", true, "rec -> target\ntarget: old\n", 0, 0, 0,
@@ -100,15 +100,15 @@ TEST(WholeFile, WritesTheNameAsGivenOrSaysWhyNot) {
        Existing::Replaced, "a link that leads nowhere", true, "rec -> missing\n"},
       {"a folder that may not be written", [](auto&) {}, "rec", Existing::Replaced, denied.c_str(), true, "", 0, 0, 0,
        0555},
-      {"a file that may not be written", [](auto& dir) { Make(dir, "rec", "old", 0444); }, "rec", Existing::Replaced,
+      {"a file that may not be written", [](auto& dir) { Plant(dir, "rec", "old", 0444); }, "rec", Existing::Replaced,
        denied.c_str(), true, "rec: old\n"},
-      {"a file that may not be read", [](auto& dir) { Make(dir, "rec", "old", 0200); }, "rec", Existing::Replaced,
+      {"a file that may not be read", [](auto& dir) { Plant(dir, "rec", "old", 0200); }, "rec", Existing::Replaced,
        denied.c_str(), true, "rec: old\n"},
-      {"a killed writer's temporary swept", [](auto& dir) { Make(dir, ".rec.AbC123.new", "torn"); }, "rec",
+      {"a killed writer's temporary swept", [](auto& dir) { Plant(dir, ".rec.AbC123.new", "torn"); }, "rec",
        Existing::Replaced, nullptr, true, written},
-      {"a full disk", [](auto& dir) { Make(dir, "rec", "old"); }, "rec", Existing::Replaced, std::strerror(ENOSPC),
+      {"a full disk", [](auto& dir) { Plant(dir, "rec", "old"); }, "rec", Existing::Replaced, std::strerror(ENOSPC),
        false, "rec: old\n", 0, SYS_write, ENOSPC},
-      {"a flush that fails", [](auto& dir) { Make(dir, "rec", "old"); }, "rec", Existing::Replaced, std::strerror(EIO),
+      {"a flush that fails", [](auto& dir) { Plant(dir, "rec", "old"); }, "rec", Existing::Replaced, std::strerror(EIO),
        false, "rec: old\n", 0, SYS_fsync, EIO},
   };
   if (!support::CanActAsOthers()) GTEST_SKIP() << "acts as other users only as root";

@@ -13,23 +13,23 @@
 
 namespace {
 
-const char* const Variables[] = {"HOME",          "XDG_DATA_HOME",    "XDG_CONFIG_HOME",
-                                 "XDG_STATE_HOME", "XDG_PICTURES_DIR", "XDG_DATA_DIRS"};
+const char* const XdgVariables[] = {"HOME",           "XDG_DATA_HOME",    "XDG_CONFIG_HOME",
+                                    "XDG_STATE_HOME", "XDG_PICTURES_DIR", "XDG_DATA_DIRS"};
 
 // The environment as a case sets it: the variables it names, the others
 // unset; put back as it was afterwards.
-class Environment {
+class XdgEnvironment {
  public:
-  explicit Environment(const std::map<std::string, std::string>& set) {
-    for (const char* name : Variables) {
+  explicit XdgEnvironment(const std::map<std::string, std::string>& set) {
+    for (const char* name : XdgVariables) {
       const char* value = std::getenv(name);
       if (value != nullptr) before_[name] = value;
       unsetenv(name);
     }
     for (const auto& [name, value] : set) setenv(name.c_str(), value.c_str(), 1);
   }
-  ~Environment() {
-    for (const char* name : Variables) unsetenv(name);
+  ~XdgEnvironment() {
+    for (const char* name : XdgVariables) unsetenv(name);
     for (const auto& [name, value] : before_) setenv(name.c_str(), value.c_str(), 1);
   }
 
@@ -37,13 +37,13 @@ class Environment {
   std::map<std::string, std::string> before_;
 };
 
-std::string Found(XdgFolder kind) {
+std::string FolderOf(XdgFolder kind) {
   FolderPath folder;
   const FolderFound found = GameFolder(kind, folder);
   return found == FolderFound::Found ? folder : found == FolderFound::NoHome ? "(no home)" : "(too long)";
 }
 
-struct FolderCase {
+struct XdgCase {
   const char* what;
   std::map<std::string, std::string> set;
   XdgFolder kind;
@@ -52,7 +52,7 @@ struct FolderCase {
 
 TEST(XdgFolders, EachKindFromItsVariableOrUnderTheHome) {
   const std::string tooLong = "/" + std::string(5000, 'a');
-  const std::vector<FolderCase> cases = {
+  const std::vector<XdgCase> cases = {
       {"data under the home", {{"HOME", "/h"}}, XdgFolder::Data, "/h/.local/share/glimbos"},
       {"config under the home", {{"HOME", "/h"}}, XdgFolder::Config, "/h/.config/glimbos"},
       {"state under the home", {{"HOME", "/h"}}, XdgFolder::State, "/h/.local/state/glimbos"},
@@ -61,16 +61,18 @@ TEST(XdgFolders, EachKindFromItsVariableOrUnderTheHome) {
       {"config set", {{"HOME", "/h"}, {"XDG_CONFIG_HOME", "/c"}}, XdgFolder::Config, "/c/glimbos"},
       {"state set", {{"HOME", "/h"}, {"XDG_STATE_HOME", "/s"}}, XdgFolder::State, "/s/glimbos"},
       {"pictures set", {{"HOME", "/h"}, {"XDG_PICTURES_DIR", "/p"}}, XdgFolder::Pictures, "/p/glimbos"},
-      {"a relative folder does not count", {{"HOME", "/h"}, {"XDG_STATE_HOME", "s"}}, XdgFolder::State,
+      {"a relative folder does not count",
+       {{"HOME", "/h"}, {"XDG_STATE_HOME", "s"}},
+       XdgFolder::State,
        "/h/.local/state/glimbos"},
       {"an empty one neither", {{"HOME", "/h"}, {"XDG_CONFIG_HOME", ""}}, XdgFolder::Config, "/h/.config/glimbos"},
       {"set without a home", {{"XDG_DATA_HOME", "/d"}}, XdgFolder::Data, "/d/glimbos"},
       {"too long", {{"HOME", "/h"}, {"XDG_STATE_HOME", tooLong}}, XdgFolder::State, "(too long)"},
       {"a home too long", {{"HOME", tooLong}}, XdgFolder::Config, "(too long)"},
   };
-  for (const FolderCase& c : cases) {
-    Environment environment(c.set);
-    EXPECT_EQ(Found(c.kind), c.expected) << c.what;
+  for (const XdgCase& c : cases) {
+    XdgEnvironment environment(c.set);
+    EXPECT_EQ(FolderOf(c.kind), c.expected) << c.what;
   }
 }
 
@@ -93,8 +95,8 @@ TEST(XdgFolders, PicturesFromTheUserDirsFileUnlessSet) {
     config.Write("user-dirs.dirs", c.lines);
     std::map<std::string, std::string> set = {{"HOME", "/h"}, {"XDG_CONFIG_HOME", config.Path()}};
     if (c.set) set["XDG_PICTURES_DIR"] = "/p";
-    Environment environment(set);
-    EXPECT_EQ(Found(XdgFolder::Pictures), c.expected) << c.what;
+    XdgEnvironment environment(set);
+    EXPECT_EQ(FolderOf(XdgFolder::Pictures), c.expected) << c.what;
   }
 }
 
@@ -115,7 +117,7 @@ TEST(XdgFolders, InstalledFoldersInTheDataDirsOrder) {
   for (const DirsCase& c : cases) {
     std::map<std::string, std::string> set;
     if (c.set) set["XDG_DATA_DIRS"] = c.dirs;
-    Environment environment(set);
+    XdgEnvironment environment(set);
     std::vector<std::string> found;
     FolderPath folder;
     for (int index = 0; index < 10 && InstalledFolder(index, folder); ++index) found.emplace_back(folder);
