@@ -37,9 +37,12 @@ enum class WaitReason : uint8_t {
 
 // --- events ---
 // Handles every device event waiting (keys go into the key buffer) and,
-// when milliseconds is above 0, waits up to that long for one. Gives the
-// exit code the program has been asked to end with (the window closed,
-// Alt+F4: 0; a signal: 128 and its number), or NoExit.
+// when milliseconds is above 0, waits up to that long for one. A wait for
+// a key (a key read's or a key test's) that keys end takes the rest of
+// their burst too, the keys pressed together with them, which reach a
+// program a little apart. Gives the exit code the program has been asked
+// to end with (the window closed, Alt+F4: 0; a signal: 128 and its
+// number), or NoExit.
 int WaitForDeviceEvents(int milliseconds, WaitReason reason);
 // The same request, without handling or waiting for anything.
 int ExitRequested();

@@ -111,4 +111,32 @@ TEST_F(MenuScreens, TableScreenShowsTheEntriesUnderChangingLetters) {
   EXPECT_EQ(dir_.Read("top 10.dat"), DefaultTable);
 }
 
+// Enter and another key that come in one burst are read in one look at
+// the keyboard, as two keys typed within one pass over the letters were
+// on the PC: the later key counts, and the table stays. Had the look come
+// between them, Enter would have left the table and the Esc after it
+// ended the program on the title menu.
+TEST_F(MenuScreens, TableScreenStaysForEnterAndAKeyTogether) {
+  std::string window = Start();
+  ASSERT_FALSE(window.empty());
+  Expect(window, {pictures::TitleScreen()}, "title menu");
+  game_.Key(window, "F4");
+  const Picture table = pictures::TableScreen(DefaultTable);
+  Picture shot = WaitFor(window, {table}, 10, true);
+  ASSERT_TRUE(shot == table) << pictures::Differences(shot, table);
+
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(game_.Xdotool({"key", "--clearmodifiers", "--delay", "0", "Return", "x"})) << "xdotool key failed";
+    harness::Sleep(0.3);
+    ASSERT_TRUE(game_.Running()) << "round " << round;
+    shot = WithoutLetters(Shot(window));
+    ASSERT_TRUE(shot == table) << "round " << round << ": " << pictures::Differences(shot, table);
+  }
+  game_.Key(window, "Escape");
+  Expect(window, {pictures::TitleScreen()}, "Esc alone leaves the table");
+  EXPECT_TRUE(game_.Running());
+  game_.Key(window, "Escape");
+  EXPECT_EQ(game_.Wait(), 0);
+}
+
 }  // namespace

@@ -44,6 +44,9 @@ int FrameDueWithin(int milliseconds, bool& surfaceShown);
 // The game has just blocked (a delay or a key read), so the next empty
 // key test starts a fresh round of pacing.
 void GameBlocked();
+// The game has just delayed, as play does before every step: its key
+// tests until it next waits for a key are a step's, which never wait.
+void GameDelayed();
 // Counts an empty key test that the devices were not asked about (a
 // replay's); true when one came before it since the game last blocked.
 bool CountEmptyKeyTest();

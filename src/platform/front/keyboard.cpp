@@ -6,12 +6,19 @@ namespace {
 
 // A blocking read wakes this often to look for a request to end.
 constexpr int WaitSliceMs = 50;
+// How long a look that found keys without waiting waits for the rest of
+// their burst (which the devices then take whole).
+constexpr int BurstWaitMs = 1;
 
 // Empty key tests since the game last blocked. A loop that does nothing
 // but test for keys is waiting for one: from its second empty test on it
 // waits, so it keeps showing frames without burning a core, while a game
 // step's single test between two delays never waits.
 int emptyTests = 0;
+// Play delays before each step and tests for keys in it: those tests never
+// wait, so that the steps keep their rhythm. Set by a delay, until a loop
+// of key tests waits.
+bool stepping = false;
 
 // Such a loop reads nothing that changes but the keys and the clock: until
 // a key comes or the clock's reading moves on, another pass would draw
@@ -33,22 +40,36 @@ void AwaitKeyOrClock(bool surfaceShown) {
 
 void GameBlocked() { emptyTests = 0; }
 
+void GameDelayed() {
+  GameBlocked();
+  stepping = true;
+}
+
 bool CountEmptyKeyTest() { return emptyTests++ > 0; }
 
+// Keys pressed together reach the program a little apart, while the PC's
+// loop found them all in its buffer when they came during one of its
+// passes. So a look that keys end, in any key test but a step's, takes
+// the rest of their burst before it answers: a wait for keys does that
+// (devices.h).
 bool LiveKeyPressed() {
-  // A loop of key tests shows what its last pass drew before it looks, so
-  // that the look is the last the devices hear of before the wait.
-  const bool polling = emptyTests > 0;
-  const bool surfaceShown = polling && ShowDueFrame();
-  PumpDevices(WaitReason::KeyTest);
+  if (emptyTests == 0) {
+    const int before = BufferedBytes();
+    PumpDevices(WaitReason::KeyTest);
+    if (BufferedBytes() > before && !stepping) AwaitDevices(BurstWaitMs, WaitReason::KeyTest);
+    if (BufferedBytes() > 0) return true;
+    ++emptyTests;
+    ShowDueFrame();
+    return BufferedBytes() > 0;
+  }
+  // A loop of key tests shows what its last pass drew, then looks by
+  // waiting, which takes the events already there at once.
+  stepping = false;
+  const bool surfaceShown = ShowDueFrame();
+  if (BufferedBytes() == 0) AwaitKeyOrClock(surfaceShown);
   if (BufferedBytes() > 0) return true;
   ++emptyTests;
-  if (polling) {
-    AwaitKeyOrClock(surfaceShown);
-  } else {
-    ShowDueFrame();
-  }
-  return BufferedBytes() > 0;
+  return false;
 }
 
 uint8_t LiveReadKey() {
@@ -62,4 +83,7 @@ uint8_t LiveReadKey() {
   }
 }
 
-void ResetKeyPacing() { emptyTests = 0; }
+void ResetKeyPacing() {
+  emptyTests = 0;
+  stepping = false;
+}

@@ -20,7 +20,7 @@ void LiveDelay(int32_t milliseconds) {
   }
   // On the game's clock, which stands still while the picture sleeps.
   const int64_t deadline = MonotonicNanoseconds() - SleptNanoseconds() + milliseconds * Millisecond;
-  GameBlocked();
+  GameDelayed();
   // The game waits: show what it drew, which stays as it is meanwhile.
   const bool surfaceShown = ShowDueFrame();
   for (;;) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <poll.h>
 
+#include "platform/key_buffer.h"
 #include "platform/surface.h"
 #include "platform/posix/clock.h"
 #include "platform/posix/input_keys.h"
@@ -115,6 +116,23 @@ void WaitLookingAtPads(int milliseconds) {
     SDL_Delay(static_cast<Uint32>(left < PadLookMs ? left : PadLookMs));
 }
 
+// Two keys pressed together reach the window a fraction of a millisecond
+// apart, with the first one's release between them. A wait for a key that
+// keys end goes on while events follow within BurstGapMs of the last, for
+// BurstLongestNs at most, so the front's look after it finds them all.
+constexpr int BurstGapMs = 2;
+constexpr int64_t BurstLongestNs = 20'000'000;
+
+void TakeTheRestOfTheBurst(int bytesBefore) {
+  if (BufferedBytes() <= bytesBefore) return;
+  const int64_t end = MonotonicNanoseconds() + BurstLongestNs;
+  SDL_Event event;
+  while (MonotonicNanoseconds() < end && SDL_WaitEventTimeout(&event, BurstGapMs)) {
+    Handle(event);
+    HandleWaiting();
+  }
+}
+
 }  // namespace
 
 // The real clock needs no note of the game's delays.
@@ -139,14 +157,19 @@ int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
     }
   } else if (milliseconds <= 0) {
     HandleWaiting();
-  } else if (JoysticksPlugged()) {
-    WaitLookingAtPads(milliseconds);
-  } else if (!WaitOnConnection(milliseconds)) {
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, milliseconds)) {
-      Handle(event);
-      HandleWaiting();
+  } else {
+    const int bytesBefore = BufferedBytes();
+    if (JoysticksPlugged()) {
+      WaitLookingAtPads(milliseconds);
+    } else if (!WaitOnConnection(milliseconds)) {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, milliseconds)) {
+        Handle(event);
+        HandleWaiting();
+      }
     }
+    // A delay keeps its time; what comes meanwhile waits for the next look.
+    if (reason != WaitReason::Delay) TakeTheRestOfTheBurst(bytesBefore);
   }
   return ExitRequested();
 }

@@ -30,6 +30,11 @@ void EndFilesTurn() {
   WebEndFilesTurn();
 }
 
+// The rest of a burst of keys: each within this long of the last, this
+// many at most.
+constexpr int BurstGapMs = 2;
+constexpr int BurstTries = 10;
+
 // The two strings of a keydown, written here by the page.
 char keyFields[2][64];
 
@@ -85,7 +90,15 @@ int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
   // end, and nothing but a key (or Alt+F4) can change in the page: it
   // waits for that, so a waiting menu costs nothing at all.
   if (reason == WaitReason::KeyRead && int64_t{milliseconds} * 1'000'000 > FrameIntervalNanoseconds()) milliseconds = -1;
+  const int bytesBefore = BufferedBytes();
   WebWait(milliseconds, forKey ? 1 : 0);
+  // Keys pressed together come as keydowns a little apart: a wait for a
+  // key that keys end takes those that follow within BurstGapMs too.
+  if (forKey)
+    for (int bytes = bytesBefore, tries = 0; BufferedBytes() > bytes && tries < BurstTries; ++tries) {
+      bytes = BufferedBytes();
+      WebWait(BurstGapMs, 1);
+    }
   return exitAsked;
 }
 
