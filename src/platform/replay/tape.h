@@ -6,7 +6,8 @@
 //
 // Recording: the front answers the game from the back-end as usual and
 // tells the recorder each answer; at the end the recording is written
-// whole through the table's writer, so a killed game leaves no torn one.
+// whole under the name given (files/files_whole.h), so a killed game
+// leaves no torn one.
 // Playing back (--replay, --check): the answers come from the recording,
 // in a private folder holding the recording's starting files, so the
 // player's own files are never touched; every output is held against the
