@@ -13,6 +13,7 @@ int SpeakerVolume = FullVolume;
 bool SleepWhenAway = true;
 bool TrueSizeScreenshots = false;
 int StartingFolder = -1;
+bool WindowPlaceKept = true;
 
 void ResetPlayerSettings() {
   StartFullScreen = true;
@@ -22,4 +23,5 @@ void ResetPlayerSettings() {
   SleepWhenAway = true;
   TrueSizeScreenshots = false;
   StartingFolder = -1;
+  WindowPlaceKept = true;
 }

@@ -31,6 +31,11 @@ extern bool TrueSizeScreenshots;
 // What the player makes meanwhile (a screenshot) goes there.
 extern int StartingFolder;
 
+// The window's place is kept for the next start as it closes (the
+// default); a replay, which touches none of the player's files, keeps
+// none.
+extern bool WindowPlaceKept;
+
 // Each back to its default, as before the command line was read: for a
 // fresh machine in the tests.
 void ResetPlayerSettings();

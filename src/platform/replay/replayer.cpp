@@ -159,8 +159,6 @@ void StartReplay(bool check) {
     if (resultOut >= 0 && nothing >= 0) dup2(nothing, STDOUT_FILENO);
     if (nothing >= 0) close(nothing);
   }
-  // The data files as they were checked, beside the recording's own.
-  const RecordedFile sprites = GameFile("SPRITES.DAT"), levels = GameFile("LEVELS.DAT");
   // What replays killed before left behind goes first.
   PrivateFolderPath made;
   home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -168,8 +166,9 @@ void StartReplay(bool check) {
     TapeFails(1, std::string("no folder to replay in: ") + std::strerror(errno));
   folder = made;
   StartingFolder = home;
-  if (chdir(folder.c_str()) != 0 || !WriteFile("SPRITES.DAT", sprites.bytes) ||
-      !WriteFile("LEVELS.DAT", levels.bytes) ||
+  WindowPlaceKept = false;
+  if (chdir(folder.c_str()) != 0 || !WriteFile("SPRITES.DAT", ReplaySprites.bytes) ||
+      !WriteFile("LEVELS.DAT", ReplayLevels.bytes) ||
       (Taped.startSpeed.present && !WriteFile("SPEED.DAT", Taped.startSpeed.bytes)) ||
       (Taped.startTable.present && !WriteFile("TOP 10.DAT", Taped.startTable.bytes)))
     TapeFails(1, std::string("cannot fill the folder to replay in: ") + std::strerror(errno));
@@ -180,8 +179,8 @@ void StartReplay(bool check) {
 int FinishReplay(int exitCode, bool asked) {
   // Asked to end from outside (a signal; in the window also its closing),
   // the game was cut short, which says nothing of the recording, and the
-  // exit code says why it ended.
-  // In the window, an end before the recorded one is the player's.
+  // exit code says why it ended; in the window, an end before the
+  // recorded one is the player's.
   if (asked || (!checking && count.calls < Taped.calls)) stopped = true;
   std::string difference;
   if (!failed && !stopped) {

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "base/version.h"
@@ -72,9 +72,12 @@ void ChooseReplay(const char* path, bool check) {
   if (!ReadRecording(text.data(), text.size(), Taped, problem)) TapeFails(2, problem);
   if (!PlaysRecordingsOf(Taped.version))
     TapeFails(2, "recorded by GLIMBOS " + Taped.version + "; this is GLIMBOS " + GlimbosVersion);
-  for (auto [name, recorded] :
-       {std::pair<const char*, uint64_t>{"SPRITES.DAT", Taped.sprites}, {"LEVELS.DAT", Taped.levels}}) {
-    const RecordedFile file = GameFile(name);
+  // The data files checked are the ones the replay plays with, wherever the
+  // game goes next (--user-folder).
+  for (auto [name, recorded, kept] :
+       {std::tuple<const char*, uint64_t, RecordedFile*>{"SPRITES.DAT", Taped.sprites, &ReplaySprites},
+        {"LEVELS.DAT", Taped.levels, &ReplayLevels}}) {
+    const RecordedFile& file = *kept = GameFile(name);
     if (!file.present) TapeFails(2, std::string("recorded with a ") + name + ", and this game finds none");
     const uint64_t found = DataHash(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
     if (found != recorded)

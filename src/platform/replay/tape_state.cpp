@@ -10,6 +10,7 @@
 
 std::string TapePath;
 Recording Taped;
+RecordedFile ReplaySprites, ReplayLevels;
 int RecordFolder = -1;
 std::string RecordName;
 

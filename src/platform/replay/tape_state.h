@@ -17,6 +17,9 @@ extern std::string RecordName;
 WholeFile RecordTarget();
 // The recording played back, or the one being made.
 extern Recording Taped;
+// A replay's SPRITES.DAT and LEVELS.DAT, as the choice of it found and
+// checked them.
+extern RecordedFile ReplaySprites, ReplayLevels;
 
 // Input calls and checkpoints so far, and the running surface hash: kept
 // the same way by the recorder and the replay, so that they agree.

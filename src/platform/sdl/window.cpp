@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/shown_text.h"
+#include "platform/player_settings.h"
 #include "platform/sdl/attention.h"
 #include "platform/sdl/pads.h"
 #include "platform/sdl/sdl_session.h"
@@ -216,7 +217,7 @@ void ClosePicture() {
     if (!view.fullScreen) NoteWindowedPlace();
     view.place.display = SDL_GetWindowDisplayIndex(view.window);
     view.place.fullScreen = view.fullScreen;
-    if (view.place.display >= 0) KeepWindowPlace(view.place);
+    if (view.place.display >= 0 && WindowPlaceKept) KeepWindowPlace(view.place);
   }
   StopSoftwareView();
   StopAcceleratedView();
