@@ -82,11 +82,23 @@ constexpr int LockRetryMs = 2;
 void LockTextFile(const char* name);
 void UnlockTextFile();
 
-// LockTextFile's wait itself, shared by the game's and the text tools':
-// between two tries it calls betweenTries, then pauses LockRetryMs of
-// real time on every platform (the scripted one's clock included; a
-// signal cuts it short).
-void WaitForTextLock(const char* name, void (*betweenTries)());
+// LockTextFile's wait itself, shared by the game's and the text tools',
+// as a loop of tries that the caller runs, looking at what it must between
+// two (its window, the signals):
+//
+//   TextLockWait wait{name};
+//   while (!TryTextLock(wait)) { ...; PauseForTextLock(); }
+//
+// TryTextLock is true once the lock is taken or given up (after
+// LockPatienceMs of tries, with the stderr line); PauseForTextLock waits
+// LockRetryMs of real time on every platform (the scripted one's clock
+// included; a signal cuts it short).
+struct TextLockWait {
+  const char* name;
+  int tries = 0;
+};
+bool TryTextLock(TextLockWait& wait);
+void PauseForTextLock();
 
 // Removes the temporary of a file still being written, so that an
 // interrupted program leaves the old file as it was and nothing else.

@@ -69,15 +69,16 @@ void GoOnUnlocked(const char* name, LockTry found) {
 
 }  // namespace
 
-void WaitForTextLock(const char* name, void (*betweenTries)()) {
-  LockTry found = TryLockTextFile(name);
-  for (int retry = 0; found == LockTry::Busy && retry < LockPatienceMs / LockRetryMs; ++retry) {
-    betweenTries();
-    struct timespec pause = {0, LockRetryMs * 1000000L};
-    nanosleep(&pause, nullptr);
-    found = TryLockTextFile(name);
-  }
-  GoOnUnlocked(name, found);
+bool TryTextLock(TextLockWait& wait) {
+  const LockTry found = TryLockTextFile(wait.name);
+  if (found == LockTry::Busy && wait.tries++ < LockPatienceMs / LockRetryMs) return false;
+  GoOnUnlocked(wait.name, found);
+  return true;
+}
+
+void PauseForTextLock() {
+  struct timespec pause = {0, LockRetryMs * 1000000L};
+  nanosleep(&pause, nullptr);
 }
 
 void UnlockTextFile() {

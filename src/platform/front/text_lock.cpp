@@ -7,5 +7,9 @@
 // on every back-end, since the holder is another program.
 void LockTextFile(const char* name) {
   TakeFilesTurn();
-  WaitForTextLock(name, [] { AwaitDevices(0, WaitReason::Delay); });
+  TextLockWait wait{name};
+  while (!TryTextLock(wait)) {
+    AwaitDevices(0, WaitReason::Delay);
+    PauseForTextLock();
+  }
 }
