@@ -132,6 +132,12 @@ void RestoreConsole();
 // --- folders ---
 // Makes the player's own folder the current one (folders.h).
 void EnterPlayerFolder(const char* program);
+// Takes the player's settings file into the player's settings
+// (player_settings.h, settings_text.h), one line on stderr for each line
+// it cannot use; with writeDefault, writes the commented default file
+// when there is none. A back-end that keeps no such file leaves the
+// settings as they are.
+void ReadSettingsFile(bool writeDefault);
 // Opens the installed copy of a read-only data file for reading, for a
 // current folder that has none; -1 when there is none (a back-end with
 // nothing installed always gives -1).

@@ -1,7 +1,6 @@
 #include "shell/options.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "base/command_line.h"
 #include "base/shown_text.h"
@@ -14,12 +13,13 @@
 namespace {
 
 enum Option {
-  Window, FullScreen, UserFolder, IntegerScale, Volume, NoSleep, Record, Replay, Check, Help, Version, OptionCount
+  Window, FullScreen, UserFolder, IntegerScale, Volume, NoSleep, Record, Replay, Check, Keys, Help, Version,
+  OptionCount
 };
 const CommandOption Options[OptionCount] = {
     {"window", 'w'},     {"full-screen", 'f'}, {"user-folder", 'u'}, {"integer-scale", 'i'},
     {"volume", 0, true}, {"no-sleep", 0},      {"record", 0, true},  {"replay", 0, true},
-    {"check", 0, true},  {"help", 'h'},        {"version", 'V'},
+    {"check", 0, true},  {"keys", 0},          {"help", 'h'},        {"version", 'V'},
 };
 
 constexpr char HelpText[] =
@@ -44,6 +44,7 @@ constexpr char HelpText[] =
     "      --check FILE    play it again with no window, no sound and no\n"
     "                        waiting: exit 0 when everything came out as\n"
     "                        recorded, 1 when not, 2 when FILE is no recording\n"
+    "      --keys          show the keys in force and where each came from\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
     "\n"
@@ -53,8 +54,12 @@ constexpr char HelpText[] =
     "  selection     F1 TRACY, F2 BOBBY, F3 LOUIS, Esc back\n"
     "  get ready     Space\n"
     "  player one    arrow keys\n"
-    "  player two    w a s d (lower case: not with Caps Lock on)\n"
+    "  player two    w a s d\n"
     "  in play       p pause and go on, Esc give up the game\n"
+    "  Caps Lock     on, it makes w a s d and p capitals: they steer no\n"
+    "                worm and p no longer pauses, while P, H, K and M\n"
+    "                turn worm one down, up, left and right (as Shift does)\n"
+    "  your own      one-up ... two-right and pause in the settings file\n"
     "  game speed    + faster, - slower, Enter done\n"
     "  high scores   Enter or Esc\n"
     "  any time      Alt+Enter full screen or window,\n"
@@ -80,6 +85,10 @@ constexpr char HelpText[] =
     "                    (~/.config/glimbos), SDL_GAMECONTROLLERCONFIG\n"
     "\n"
     "Files:\n"
+    "  $XDG_CONFIG_HOME/glimbos/glimbos.conf (~/.config/glimbos)\n"
+    "                            your settings, \"name = value\" lines: the long\n"
+    "                            options' names and the keys; written with\n"
+    "                            every setting at its default when missing\n"
     "  SPEED.DAT, TOP 10.DAT     the game speed and the high scores, in the\n"
     "                            current folder; made when missing\n"
     "  SPRITES.DAT, LEVELS.DAT   the pictures and the levels, looked for in\n"
@@ -96,22 +105,32 @@ const ProgramOptions Game = {"glimbos", HelpText, Options, OptionCount, Help, Ve
   Halt(2);
 }
 
-// The volume's value: a whole number 0 to 100, nothing else.
-bool ReadVolume(const char* text, int& volume) {
-  char* end = nullptr;
-  if (text[0] < '0' || text[0] > '9') return false;
-  long value = std::strtol(text, &end, 10);
-  if (*end != '\0' || value > 100) return false;
-  volume = static_cast<int>(value);
-  return true;
+// --keys: each binding in force and where it came from, on stdout.
+[[noreturn]] void ShowKeys() {
+  bool written = true;
+  for (int action = 0; action < KeyActions; ++action) {
+    char key[24], from[4200];
+    BoundKeyText(action, key);
+    if (KeyBindings[action].way == BoundKey::Own) {
+      std::snprintf(from, sizeof from, "the PC's own");
+    } else {
+      std::snprintf(from, sizeof from, "%s, line %d", Shown(SettingsPath).text, KeyBindings[action].line);
+    }
+    written = std::printf("%-10s %-14s %s\n", ActionName(action), Shown(key).text, from) > 0 && written;
+  }
+  if (std::fflush(stdout) != 0 || !written) {
+    std::fprintf(stderr, "%s: write error\n", Game.name);
+    Halt(1);
+  }
+  Halt(0);
 }
 
 }  // namespace
 
 void ReadGameOptions(int argc, char** argv) {
   CommandLine line = StartCommandLine(argc, argv);
-  bool fullScreen = StartFullScreen, shapeChosen = false, userFolder = false, wholePixels = false, sleep = true;
-  int volume = SpeakerVolume;
+  bool fullScreen = true, shapeChosen = false, userFolder = false, wholePixels = false, noSleep = false, keys = false;
+  int volume = -1;
   int tape = -1;
   const char* tapeFile = nullptr;
   for (int option, exitCode; (option = NextProgramOption(line, Game, exitCode)) != NoMoreOptions;) {
@@ -122,7 +141,8 @@ void ReadGameOptions(int argc, char** argv) {
     }
     if (option == UserFolder) userFolder = true;
     if (option == IntegerScale) wholePixels = true;
-    if (option == NoSleep) sleep = false;
+    if (option == NoSleep) noSleep = true;
+    if (option == Keys) keys = true;
     if (option == Volume && !ReadVolume(line.value, volume)) {
       char what[256];
       std::snprintf(what, sizeof what, "the volume is a whole number from 0 to 100, not '%.180s'", line.value);
@@ -133,14 +153,20 @@ void ReadGameOptions(int argc, char** argv) {
     tape = option;
     tapeFile = line.value;
   }
-  // Only once the whole line is known to be right.
+  // Only once the whole line is known to be right. A check plays from the
+  // recording alone; a replay and --keys write nothing.
+  if (tape != Check) ReadSettingsFile(tape < 0 && !keys);
+  if (keys) ShowKeys();
   if (tape == Record) ChooseRecording(tapeFile);
   if (tape == Replay || tape == Check) ChooseReplay(tapeFile, tape == Check);
   if (userFolder) EnterPlayerFolder(Game.name);
-  StartFullScreen = fullScreen;
-  FullScreenChosen = shapeChosen;
-  WholePixelScale = wholePixels;
-  SpeakerVolume = volume;
-  SleepWhenAway = sleep;
+  // The command line wins over the settings file.
+  if (shapeChosen) {
+    StartFullScreen = fullScreen;
+    FullScreenChosen = true;
+  }
+  if (wholePixels) WholePixelScale = true;
+  if (volume >= 0) SpeakerVolume = volume;
+  if (noSleep) SleepWhenAway = false;
   StartTape();
 }

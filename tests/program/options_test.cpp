@@ -135,7 +135,7 @@ TEST(Options, HelpNamesEveryOptionTheKeysAndTheFiles) {
       {GLIMBOS_BINARY,
        {"--window", "--full-screen", "--user-folder", "--integer-scale", "--volume N", "--no-sleep", "--help",
         "--version", "-w,", "-f,", "-u,", "-i,", "-h,", "-V,", "Keys:", "F1", "Esc", "digits 1 to 5", "arrow keys",
-        "w a s d (lower case", "Caps Lock", "Alt+Enter", "Alt+F4 ends the game at once", "Files:", "SPRITES.DAT", "LEVELS.DAT",
+        "w a s d", "Caps Lock", "P, H, K and M", "p no longer pauses", "--keys", "glimbos.conf", "Alt+Enter", "Alt+F4 ends the game at once", "Files:", "SPRITES.DAT", "LEVELS.DAT",
         "SPEED.DAT", "TOP 10.DAT", "XDG_DATA_DIRS", ".local/share/glimbos"}},
       {SCORERESET_BINARY,
        {"--user-folder", "--help", "--version", "-u,", "-h,", "-V,", "TOP 10.DAT", ".local/share/glimbos"}},

@@ -55,4 +55,5 @@ void Halt(int exitCode) { std::exit(exitCode); }
 void TakeFilesTurn() {}
 
 void EnterPlayerFolder(const char*) {}
+void ReadSettingsFile(bool) {}
 int OpenInstalledData(const char*) { return -1; }

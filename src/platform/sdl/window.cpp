@@ -66,13 +66,17 @@ bool GraphicsDevicePresent() {
   return found;
 }
 
-// GLIMBOS_RENDERER=software or =accelerated puts that path first; unset
-// (or anything else), the software path is taken unless a graphics card
-// draws GL. Whatever cannot be had here gives way to the next.
+// GLIMBOS_RENDERER=software or =accelerated puts that path first, and
+// else the player's renderer setting; automatic, the software path is
+// taken unless a graphics card draws GL. Whatever cannot be had here
+// gives way to the next.
 int AttemptOrder(Attempt* order) {
   const char* asked = SDL_getenv("GLIMBOS_RENDERER");
-  const bool software = asked != nullptr && SDL_strcmp(asked, "software") == 0;
-  const bool accelerated = asked != nullptr && SDL_strcmp(asked, "accelerated") == 0;
+  bool software = ChosenRenderer == DrawingPath::Software, accelerated = ChosenRenderer == DrawingPath::Accelerated;
+  if (asked != nullptr && (SDL_strcmp(asked, "software") == 0 || SDL_strcmp(asked, "accelerated") == 0)) {
+    software = SDL_strcmp(asked, "software") == 0;
+    accelerated = !software;
+  }
   int count = 0;
   if (accelerated) {
     order[count++] = Attempt::AnyRenderer;
