@@ -40,6 +40,11 @@ struct State {
   bool graphicsAvailable = true;
   bool pictureOpen = false;
   int modeChanges = 0;
+  // The way out's device steps as they ran, and the one that halts.
+  char steps[8] = {};
+  size_t stepCount = 0;
+  char haltIn = 0;
+  int haltCode = 0;
 };
 
 State& S() {
@@ -302,11 +307,34 @@ void StopTone() {
 void Halt(int exitCode) { throw scripted::HaltCalled{exitCode}; }
 
 // The way out gives back what is still open; nothing outside watches.
+namespace {
+
+void WayOutStep(char step) {
+  auto& s = S();
+  if (s.stepCount < sizeof s.steps) s.steps[s.stepCount++] = step;
+  // As the desktop's Halt ends a call: main's catch, or the way out's.
+  if (s.haltIn == step) throw ProgramEnd{s.haltCode};
+}
+
+}  // namespace
+
 void StartDevices() {}
 void ReleaseSpeaker() {
   if (S().sounding) StopTone();
+  WayOutStep('s');
 }
 void ReleasePicture() {
   if (S().pictureOpen) ClosePicture();
+  WayOutStep('p');
 }
-void RestoreConsole() {}
+void RestoreConsole() { WayOutStep('c'); }
+
+namespace scripted {
+
+std::string WayOutSteps() { return std::string(S().steps, S().stepCount); }
+void HaltInWayOutStep(char step, int exitCode) {
+  S().haltIn = step;
+  S().haltCode = exitCode;
+}
+
+}  // namespace scripted

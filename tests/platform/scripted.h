@@ -67,4 +67,12 @@ void SetGraphicsAvailable(bool available);
 int VideoModeChanges();
 inline uint8_t PixelAt(int x, int y) { return Screen[x + ScreenWidth * y]; }
 
+// --- the way out ---
+// The device calls of the way out that ran, in order: 's' the speaker
+// given back, 'p' the picture, 'c' the console.
+std::string WayOutSteps();
+// The step of that letter ends as the desktop's Halt ends a call (it
+// throws ProgramEnd) with the exit code, once it has run.
+void HaltInWayOutStep(char step, int exitCode);
+
 }  // namespace scripted
