@@ -37,6 +37,12 @@ bool SameFile(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+bool StillNamed(int folder, const char* name, int handle) {
+  struct stat named, opened;
+  return fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(handle, &opened) == 0 &&
+         SameFile(named, opened);
+}
+
 bool MayFollow(const char* entry, const struct stat& info) { return MayFollowIn(AT_FDCWD, entry, info, nullptr); }
 
 bool MayFollowIn(int base, const char* entry, const struct stat& info, char (*end)[PATH_MAX]) {

@@ -78,3 +78,7 @@ bool FolderLetsReplace(const Location& at);
 
 // The two statuses are of one file.
 bool SameFile(const struct stat& one, const struct stat& other);
+
+// The entry standing under the name in the folder (its own, a link's
+// too) is the file open as handle.
+bool StillNamed(int folder, const char* name, int handle);

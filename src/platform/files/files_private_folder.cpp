@@ -58,13 +58,6 @@ void EmptyFolder(int folder) {
   close(listing);
 }
 
-// The folder standing under the name in base is the one open as handle.
-bool StillNamed(int base, const char* name, int handle) {
-  struct stat named, opened;
-  return fstatat(base, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(handle, &opened) == 0 &&
-         SameFile(named, opened);
-}
-
 // Removes the leftover if it is one: a folder of this user's whose holder
 // nobody holds, or that has had none for a minute. A file system without
 // locks cannot tell a live one: it stays.

@@ -54,13 +54,6 @@ void RandomName(char (&letters)[RandomLetters + 1]) {
   letters[RandomLetters] = '\0';
 }
 
-// The handle is still the file standing under the name in the folder.
-bool StillNamed(int folder, const char* name, int handle) {
-  struct stat named, opened;
-  return fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(handle, &opened) == 0 &&
-         SameFile(named, opened);
-}
-
 // Removes a temporary of the current kind if nobody holds it; false when
 // it is ours and stays, held or too young to tell.
 bool RemoveIfNobodyHolds(int folder, const char* name) {
