@@ -83,6 +83,9 @@ bool ShowSurface(const uint8_t* screen, const uint8_t* previous);
 // that never had the focus is not away. The front then lets the imagined
 // PC stand still.
 bool PictureAway();
+// What the picture's title says after the game's name ("" for nothing),
+// now and for a picture opened later: a replay's speed.
+void TitlePicture(const char* note);
 
 // --- the text files ---
 // The game is about to read its text files and write them anew as one

@@ -26,6 +26,7 @@ struct State {
   size_t keyHead = 0;
   std::function<void()> feeder;
   std::function<void(int32_t)> delayWatcher;
+  std::vector<std::string> titles;
   int emptyPolls = 0;
   int64_t nowMs = 0;
   int64_t timeOfDayBaseMs = 12LL * 3600 * 1000;
@@ -156,6 +157,7 @@ void PushKeyAt(int64_t atMs, uint8_t code) { S().keys.push_back({atMs, code}); }
 size_t KeysLeft() { return S().keys.size() - S().keyHead + static_cast<size_t>(BufferedBytes()); }
 void SetKeyFeeder(std::function<void()> feeder) { S().feeder = std::move(feeder); }
 void SetDelayWatcher(std::function<void(int32_t)> watcher) { S().delayWatcher = std::move(watcher); }
+const std::vector<std::string>& PictureTitles() { return S().titles; }
 
 int64_t NowMs() { return S().nowMs; }
 void SetTimeOfDayBaseMs(int64_t msSinceMidnight) { S().timeOfDayBaseMs = msSinceMidnight; }
@@ -291,6 +293,7 @@ bool PictureStale() { return false; }
 int64_t FrameIntervalNanoseconds() { return int64_t{INT32_MAX} * 1'000'000; }
 bool ShowSurface(const uint8_t*, const uint8_t*) { return true; }
 bool PictureAway() { return false; }
+void TitlePicture(const char* note) { S().titles.push_back(note); }
 void HoldSpeaker(bool) {}
 
 void StartTone(uint16_t frequency) {

@@ -62,6 +62,8 @@ int ConsoleClears();
 void ClearConsoleLog();
 
 // --- display ---
+// Every note the picture's title was given, in order.
+const std::vector<std::string>& PictureTitles();
 // When set, asking for mode 0x13 leaves the mode at 0x03.
 void SetGraphicsAvailable(bool available);
 int VideoModeChanges();

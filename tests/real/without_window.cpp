@@ -16,6 +16,7 @@ bool PictureStale() { return false; }
 int64_t FrameIntervalNanoseconds() { return 0; }
 bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
 bool PictureAway() { return false; }
+void TitlePicture(const char*) {}
 void HoldSpeaker(bool) {}
 // The rest of what the front's gate may reach: nothing asks for a delay,
 // a mode or a tone here.

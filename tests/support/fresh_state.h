@@ -42,6 +42,7 @@ inline void FreshGame() {
   ResetSleep();
   ResetClockReading();
   ResetWayOut();
+  ResetReplayPace();
   ResetPlayerSettings();
   ResetSteering();
   // files

@@ -72,3 +72,4 @@ void ResetVideoMode();
 void ResetSleep();
 void ResetClockReading();
 void ResetWayOut();
+void ResetReplayPace();

@@ -5,7 +5,7 @@
 // know nothing of the tape.
 #include "platform/display.h"
 #include "platform/front/front.h"
-#include "platform/key_buffer.h"
+#include "platform/front/replay_pace.h"
 #include "platform/keyboard.h"
 #include "platform/replay/tape.h"
 #include "platform/speaker.h"
@@ -18,16 +18,6 @@ constexpr int PollPauseMs = 4;
 // A replay in the window lingers this long on a screen whose key the
 // recorded player waited for, so it can be seen.
 constexpr int AwaitedKeyMs = 400;
-
-// A replay in the window keeps the picture up while it waits, and ends on
-// Esc (or, through the devices, a closed window).
-void WatchReplay(int milliseconds, WaitReason reason) {
-  ShowDueFrame();
-  if (milliseconds > 0) AwaitDevices(milliseconds, reason);
-  PumpDevices(reason);
-  while (BufferedBytes() > 0)
-    if (TakeBufferedByte() == 27) StopReplay();
-}
 
 // A check waits for nothing, so it looks for a request to end (a signal)
 // at every call instead.
@@ -45,7 +35,7 @@ uint8_t ReadKey() {
     }
     case Tape::Replay:
       GameBlocked();
-      WatchReplay(ReplayKeyAwaited() ? AwaitedKeyMs : 0, WaitReason::KeyRead);
+      WatchReplay(ReplayKeyAwaited() ? AwaitedKeyMs : 0);
       return ReplayReadKey();
     case Tape::Check:
       GameBlocked();
@@ -66,7 +56,7 @@ bool KeyPressed() {
     case Tape::Replay: {
       const bool waiting = ReplayKeyPressed();
       // Paced as the recorded loop was.
-      WatchReplay(!waiting && CountEmptyKeyTest() ? PollPauseMs : 0, WaitReason::KeyTest);
+      WatchReplay(!waiting && CountEmptyKeyTest() ? PollPauseMs : 0);
       return waiting;
     }
     case Tape::Check: CheckGoesOn(); return ReplayKeyPressed();
@@ -82,7 +72,10 @@ void Delay(int32_t milliseconds) {
       LiveDelay(milliseconds);
       RecordDelayOver();
       return;
-    case Tape::Replay: ReplayCheckpoint(milliseconds); break;
+    case Tape::Replay:
+      ReplayCheckpoint(milliseconds);
+      ReplayDelay(milliseconds);
+      return;
     case Tape::Check:
       CheckGoesOn();
       ReplayCheckpoint(milliseconds);
@@ -114,7 +107,9 @@ void SetVideoMode(uint8_t mode) {
     case Tape::Off: OpenGraphicsMode(); break;
     case Tape::Record: RecordGraphics(OpenGraphicsMode()); break;
     case Tape::Replay:
-      if (ReplayGraphics()) OpenGraphicsMode();
+      if (!ReplayGraphics()) break;
+      ShowReplayPace();
+      OpenGraphicsMode();
       break;
     case Tape::Check:
       // The game is played through without a picture.

@@ -34,6 +34,7 @@ bool PictureStale() { return false; }
 int64_t FrameIntervalNanoseconds() { return 1'000'000'000 / 60; }
 bool ShowSurface(const uint8_t*, const uint8_t*) { return false; }
 bool PictureAway() { return false; }
+void TitlePicture(const char*) {}
 
 void StartTone(uint16_t) {}
 void StopTone() {}

@@ -43,6 +43,8 @@ struct View {
 };
 View view;
 int64_t displayCalls = 0;
+// The window's title: the game's name, and the note after it.
+char pictureTitle[80] = "GLIMBOS";
 
 // Why the last window could not be had, as SDL says; told on stderr
 // beside the game's own line, which names no cause.
@@ -145,7 +147,7 @@ bool StartVideo() {
 bool TryWindow(Attempt attempt) {
   const WindowPlace& at = view.place;
   SDL_Rect place = at.fullScreen ? DesktopBounds(at.display) : SDL_Rect{at.x, at.y, at.width, at.height};
-  view.window = SDL_CreateWindow("GLIMBOS", place.x, place.y, place.w, place.h,
+  view.window = SDL_CreateWindow(pictureTitle, place.x, place.y, place.w, place.h,
                                  (at.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | SDL_WINDOW_RESIZABLE |
                                      SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!view.window) return false;
@@ -233,6 +235,11 @@ void ClosePicture() {
 
 bool PictureOpen() { return view.window != nullptr; }
 bool PictureAway() { return PictureOpen() && AttentionAway(); }
+
+void TitlePicture(const char* note) {
+  std::snprintf(pictureTitle, sizeof pictureTitle, "GLIMBOS%s%s", note[0] != '\0' ? ": " : "", note);
+  if (view.window) SDL_SetWindowTitle(view.window, pictureTitle);
+}
 
 bool PictureStale() { return view.needsRedraw; }
 

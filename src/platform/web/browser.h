@@ -19,6 +19,8 @@ double WebWallClock();
 // or the text console).
 void WebShowPicture(const uint8_t* rgba, int top, int rows);
 void WebPictureMode(int open);
+// The note beside the game's name: a replay's speed.
+void WebPictureTitle(const char* note);
 
 // The tone generator: a square wave of that frequency, 0 for silence,
 // from the given time in the sound (ms; 0 starts a sound from silence).

@@ -23,6 +23,10 @@ mergeInto(LibraryManager.library, {
     window.glimbos.showPicture(HEAPU8.subarray(rgba + top * 320 * 4, rgba + (top + rows) * 320 * 4), top, rows);
   },
 
+  WebPictureTitle: function (note) {
+    window.glimbos.pictureTitle(UTF8ToString(note));
+  },
+
   WebPictureMode: function (open) {
     window.glimbos.pictureMode(open !== 0);
   },

@@ -58,6 +58,8 @@ int64_t FrameIntervalNanoseconds() { return 1'000'000'000 / 60; }
 // lets the imagined PC stand still until it shows again.
 bool PictureAway() { return WebPageHidden() != 0; }
 
+void TitlePicture(const char* note) { WebPictureTitle(note); }
+
 bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
   if (!picture.open) return false;
   // Only the rows that changed go to the canvas.
