@@ -39,11 +39,13 @@ test.after(async () => {
 
 // A page of its own (its own storage), whose storage holds the given
 // files (name: bytes as a string of char codes 0 to 255) when it first
-// loads, and the game on it waiting for the first key.
-async function openGame(files = {}) {
+// loads, and the game on it waiting for the first key; setUp, when given,
+// runs in the page before its own scripts.
+async function openGame(files = {}, setUp = null) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 960, height: 600});
+  if (setUp) await page.evaluateOnNewDocument(setUp);
   await page.evaluateOnNewDocument((files) => {
     if (sessionStorage.getItem('seeded')) return;
     sessionStorage.setItem('seeded', '1');
@@ -617,5 +619,166 @@ test('a stored table that is no bytes is a file not found', async () => {
   const page = await openGame({'top 10.dat': 'TRACY \u20ac 00200000\r\n'});
   assert.strictEqual((await state(page)).console[3], 'Looking for TOP 10.DAT... NOT found! Creating a new one.');
   assert.strictEqual(await stored(page, 'top 10.dat'), Lines(DefaultTable));
+  await page.browserContext().close();
+});
+
+// --- game pads ---
+// A pad stands in where the page meets the browser: navigator.getGamepads()
+// gives pads of the standard layout that the test plugs in, presses and
+// moves (window.testPads). Buttons by their index there: A 0, B 1, X 2,
+// Y 3, the shoulders 4 and 5, the triggers 6 and 7, Back 8, Start 9, the
+// d-pad 12 to 15 (up, down, left, right).
+const A = 0, B = 1, X = 2, Y = 3, LeftShoulder = 4, Start = 9, Up = 12, Down = 13, Left = 14, Right = 15;
+
+function standInPads() {
+  const pads = [];
+  Object.defineProperty(navigator, 'getGamepads', {configurable: true, value: () => pads.slice()});
+  const changed = (type) => window.dispatchEvent(new Event(type));
+  window.testPads = {
+    plug(index) {
+      pads[index] = {
+        index, id: 'Test pad ' + index, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
+        buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0})),
+      };
+      changed('gamepadconnected');
+    },
+    unplug(index) {
+      pads[index] = null;
+      changed('gamepaddisconnected');
+    },
+    button(index, button, value) {
+      Object.assign(pads[index].buttons[button], {pressed: value > 0, touched: value > 0, value});
+    },
+    stick(index, x, y) {
+      pads[index].axes[0] = x;
+      pads[index].axes[1] = y;
+    },
+  };
+}
+
+// Until the page has read the pads once more after now.
+async function padsRead(page) {
+  const readings = await page.evaluate(() => window.glimbos.padReadings);
+  await page.waitForFunction((readings) => window.glimbos.padReadings > readings, {polling: 'raf'}, readings);
+}
+
+// Buttons of pads held down together ([pad, button] pairs), read, then let
+// go and read; and, unless the game goes on playing, its next wait for a
+// key.
+async function padPress(page, buttons, waitForKeyWait = true) {
+  const before = await page.evaluate(() => window.glimbos.keyWaits);
+  for (const value of [1, 0]) {
+    await page.evaluate((buttons, value) => {
+      for (const [pad, button] of buttons) window.testPads.button(pad, button, value);
+    }, buttons, value);
+    await padsRead(page);
+  }
+  if (waitForKeyWait) await untilKeyWait(page, before);
+}
+const padPresses = async (page, pad, buttons) => {
+  for (const button of buttons) await padPress(page, [[pad, button]]);
+};
+
+// Until the game has drawn a few frames of play.
+async function playing(page) {
+  const frames = await page.evaluate(() => window.glimbos.frames);
+  await page.waitForFunction((frames) => window.glimbos.frames > frames + 3, {polling: 'raf'}, frames);
+}
+
+// In the page: whether a cell below the given row shows the pixels.
+function bodyBelow(pixels, startRow) {
+  const shown = window.glimbos.picture();
+  for (let row = startRow + 1; row < 25; ++row)
+    for (let column = 0; column < 33; ++column) {
+      let same = true;
+      for (let i = 0; i < 64 && same; ++i) {
+        const at = 4 * (8 * column + (i % 8) + 320 * (8 * row + Math.floor(i / 8)));
+        for (let c = 0; c < 3; ++c) same = same && shown[at + c] === pixels[3 * i + c];
+      }
+      if (same) return true;
+    }
+  return false;
+}
+
+test('a pad plays from the title into a game, to the table and back with X, X, Start, the d-pad, B and A',
+     async () => {
+  const page = await openGame({}, standInPads);
+  await page.evaluate(() => window.testPads.plug(0));
+  await padPress(page, [[0, X]]);
+  await padPress(page, [[0, X]]);
+  const body = await cellOf(page, 4, 6);
+  await padPress(page, [[0, Start]], false);
+  await playing(page);
+  await padPress(page, [[0, Down]], false);
+  await page.waitForFunction(bodyBelow, {polling: 'raf', timeout: 10000}, body, 6)
+      .catch(() => assert.fail('the worm never turned down'));
+  await padPress(page, [[0, B]]);
+  // Score 0 enters no table: the table screen shows at once.
+  assert.strictEqual(await differenceFrom(page, 'table.png', [TopTenLetters]), '');
+  await padPress(page, [[0, A]]);
+  assert.strictEqual(await differenceFrom(page, 'title.png'), '');
+  assert.deepStrictEqual(page.errors, []);
+  // B on the title quits, as Esc does.
+  await page.evaluate(() => window.testPads.button(0, 1, 1));
+  await page.waitForFunction(() => window.glimbos.state === 'ended');
+  assert.strictEqual((await state(page)).exitCode, 0);
+  await page.browserContext().close();
+});
+
+test('a name typed with a pad is kept in the exact bytes the desktop writes', async () => {
+  const table = DefaultTable.slice(0, 9).concat(['LOUIS   -0000001']);
+  const page = await openGame({'top 10.dat': Lines(table)}, standInPads);
+  await page.evaluate(() => window.testPads.plug(0));
+  await padPresses(page, 0, [X, X]);
+  await padPress(page, [[0, Start]], false);
+  await playing(page);
+  await padPress(page, [[0, B]]);
+  // A; B; down from the space to ?; taken back; C; the stick for the
+  // last place, down from the space to \.
+  // (Right after a character types nothing: no key for the game to wait after.)
+  const next = () => padPress(page, [[0, Right]], false);
+  await padPresses(page, 0, [Up]);
+  await next();
+  await padPresses(page, 0, [Up, Up]);
+  await next();
+  await padPresses(page, 0, [Down, Down, Down, Left, Up, Up, Up]);
+  await next();
+  const before = await page.evaluate(() => window.glimbos.keyWaits);
+  await page.evaluate(() => window.testPads.stick(0, 0, 0.8));
+  await untilKeyWait(page, before);
+  await page.evaluate(() => window.testPads.stick(0, 0, 0));
+  await padPress(page, [[0, Down]]);
+  await padPress(page, [[0, A]]);
+  const expected = Lines(DefaultTable.slice(0, 9).concat(['ABC\\    00000000']));
+  assert.strictEqual(await stored(page, 'top 10.dat'), expected);
+  assert.deepStrictEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
+test('two pads steer two worms, the first pad player one', async () => {
+  const low = Array.from({length: 10}, (_, i) => 'LOW' + (i + 1) + (i < 9 ? '    ' : '   ') + '-0000001');
+  const page = await openGame({'top 10.dat': Lines(low), 'speed.dat': '230'}, standInPads);
+  await page.evaluate(() => {
+    window.testPads.plug(0);
+    window.testPads.plug(1);
+  });
+  // Two players; TRACY for player one, LOUIS for player two.
+  await padPress(page, [[0, Y]]);
+  await padPress(page, [[0, X]]);
+  await padPress(page, [[1, LeftShoulder]]);
+  const start = await Promise.all(StartCells.map(([column, row]) => cellOf(page, column, row)));
+  await padPress(page, [[1, Start]], false);
+  await playing(page);
+  await padPress(page, [[0, Down], [1, Up]], false);
+  await page.waitForFunction(wormsTurned, {polling: 'raf', timeout: 10000}, start[1], start[4])
+      .catch(() => assert.fail('worm one never headed down with worm two up'));
+  // B gives up for both; A stores each player's name as it stands, empty.
+  await padPress(page, [[1, B]]);
+  await padPress(page, [[0, A]]);
+  await padPress(page, [[1, A]]);
+  const rows = (await stored(page, 'top 10.dat')).split('\r\n');
+  assert.deepStrictEqual(rows.slice(0, 2).map((row) => row.slice(0, 8)), ['        ', '        ']);
+  assert.deepStrictEqual(rows.slice(2, 10), low.slice(0, 8));
+  assert.deepStrictEqual(page.errors, []);
   await page.browserContext().close();
 });

@@ -1,11 +1,12 @@
 // The page's events and clocks under the front (platform/devices.h). Keys
 // reach the key buffer while the game waits: the page's keydown handler
-// runs then, and calls WebKeyDown.
+// runs then, and calls WebKeyDown, and its reading of the pads WebPadRead.
 #include "platform/devices.h"
 
 #include <emscripten.h>
 
 #include "platform/key_buffer.h"
+#include "platform/pads/pad_seats.h"
 #include "platform/web/browser.h"
 #include "platform/web/key_table.h"
 
@@ -64,6 +65,20 @@ EMSCRIPTEN_KEEPALIVE int WebKeyDown(int modifiers) {
       break;
   }
   return 0;
+}
+
+// The pads site/pads.js reads, by the browser's index for them: plugged
+// in, gone, and how one stands now in the standard layout, which the
+// pads' rules turn into keys as on the desktop. WebPadRead gives how
+// many keys it posted.
+EMSCRIPTEN_KEEPALIVE void WebPadPlugged(int index) { PadPlugged(index); }
+EMSCRIPTEN_KEEPALIVE void WebPadGone(int index) { PadUnplugged(index); }
+EMSCRIPTEN_KEEPALIVE int WebPadRead(int index, int held, int stickX, int stickY, int leftTrigger, int rightTrigger) {
+  const int posted = PadRead(PadSeatOf(index), static_cast<uint32_t>(held), static_cast<int16_t>(stickX),
+                             static_cast<int16_t>(stickY), static_cast<int16_t>(leftTrigger),
+                             static_cast<int16_t>(rightTrigger));
+  if (posted > 0) filesMayHaveChanged = true;
+  return posted;
 }
 
 // For the page's state: bytes the game has still to read.

@@ -403,6 +403,14 @@
   document.addEventListener('visibilitychange', function () {
     if (!document.hidden && waiting) Promise.resolve().then(waiting);
   });
+  // Keys came from elsewhere than a keydown (a pad, pads.js): a game
+  // waiting for a key goes on.
+  g.keyCame = function () {
+    if (!wake) return;
+    var go = wake;
+    wake = null;
+    Promise.resolve().then(go);
+  };
 
   // --- keys ---
   // Keys the browser keeps while the game also gets them: reload, its
