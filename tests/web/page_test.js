@@ -703,8 +703,13 @@ function bodyBelow(pixels, startRow) {
 test('a pad plays from the title into a game, to the table and back with X, X, Start, the d-pad, B and A',
      async () => {
   const page = await openGame({}, standInPads);
-  await page.evaluate(() => window.testPads.plug(0));
+  await page.evaluate(() => {
+    window.glimbos.showTouch(true);
+    window.testPads.plug(0);
+  });
   await padPress(page, [[0, X]]);
+  assert.strictEqual(await page.evaluate(() => document.body.classList.contains('touch')), false,
+                     'a pad pressed hides the keys for thumbs');
   await padPress(page, [[0, X]]);
   const body = await cellOf(page, 4, 6);
   await padPress(page, [[0, Start]], false);

@@ -403,8 +403,8 @@
   document.addEventListener('visibilitychange', function () {
     if (!document.hidden && waiting) Promise.resolve().then(waiting);
   });
-  // Keys came from elsewhere than a keydown (a pad, pads.js): a game
-  // waiting for a key goes on.
+  // Keys came (a key press, a pad's: pads.js): a game waiting for a key
+  // goes on once the browser is done with what brought them.
   g.keyCame = function () {
     if (!wake) return;
     var go = wake;
@@ -437,11 +437,7 @@
     Module.stringToUTF8(code || '', Module._WebKeyField(0), 64);
     Module.stringToUTF8(key || '', Module._WebKeyField(1), 64);
     var given = Module._WebKeyDown(modifiers);
-    if (given === 1 && wake) {
-      var go = wake;
-      wake = null;
-      Promise.resolve().then(go);
-    }
+    if (given === 1) g.keyCame();
     return given;
   }
   g.giveKey = giveKey;
