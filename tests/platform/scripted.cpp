@@ -233,8 +233,8 @@ int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
       }
       break;
     case WaitReason::KeyTest:
-      // The clock stands still while the game only tests for keys, and a
-      // look is a look whether the front waits in it or not.
+      // The clock stands still while the game only tests for keys.
+      if (milliseconds > 0) break;
       PostDueKey();
       if (BufferedBytes() > 0) {
         s.emptyPolls = 0;

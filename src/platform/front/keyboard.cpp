@@ -50,26 +50,25 @@ bool CountEmptyKeyTest() { return emptyTests++ > 0; }
 // Keys pressed together reach the program a little apart, while the PC's
 // loop found them all in its buffer when they came during one of its
 // passes. So a look that keys end, in any key test but a step's, takes
-// the rest of their burst before it answers: a wait for keys does that
-// (devices.h).
+// the rest of their burst before it answers: a wait that keys end does
+// that (devices.h), and keys a look found without a wait get a short one.
 bool LiveKeyPressed() {
-  if (emptyTests == 0) {
-    const int before = BufferedBytes();
-    PumpDevices(WaitReason::KeyTest);
-    if (BufferedBytes() > before && !stepping) AwaitDevices(BurstWaitMs, WaitReason::KeyTest);
-    if (BufferedBytes() > 0) return true;
-    ++emptyTests;
-    ShowDueFrame();
-    return BufferedBytes() > 0;
-  }
-  // A loop of key tests shows what its last pass drew, then looks by
-  // waiting, which takes the events already there at once.
-  stepping = false;
-  const bool surfaceShown = ShowDueFrame();
-  if (BufferedBytes() == 0) AwaitKeyOrClock(surfaceShown);
+  // A loop of key tests shows what its last pass drew before it looks, so
+  // that the look is the last the devices hear of before the wait.
+  const bool polling = emptyTests > 0;
+  if (polling) stepping = false;
+  const bool surfaceShown = polling && ShowDueFrame();
+  const int before = BufferedBytes();
+  PumpDevices(WaitReason::KeyTest);
+  if (BufferedBytes() > before && !stepping) AwaitDevices(BurstWaitMs, WaitReason::KeyTest);
   if (BufferedBytes() > 0) return true;
   ++emptyTests;
-  return false;
+  if (polling) {
+    AwaitKeyOrClock(surfaceShown);
+  } else {
+    ShowDueFrame();
+  }
+  return BufferedBytes() > 0;
 }
 
 uint8_t LiveReadKey() {
