@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "base/short_string.h"
+#include "platform/halt.h"  // Halt, and the ProgramEnd it throws
 
 // What a device reports when nothing asks the program to end.
 constexpr int NoExit = -1;

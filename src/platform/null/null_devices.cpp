@@ -5,8 +5,6 @@
 // contract: this file includes nothing else of the platform.
 #include "platform/devices.h"
 
-#include <cstdlib>
-
 namespace {
 // A clock that moves only when it is waited on.
 int64_t now = 0;
@@ -51,7 +49,8 @@ void StartDevices() {}
 void ReleaseSpeaker() {}
 void ReleasePicture() {}
 void RestoreConsole() {}
-void Halt(int exitCode) { std::exit(exitCode); }
+// Unwinds to main, which runs the way out.
+void Halt(int exitCode) { throw ProgramEnd{exitCode}; }
 
 void TakeFilesTurn() {}
 
