@@ -17,8 +17,8 @@
 #include "platform/display.h"
 #include "platform/halt.h"
 #include "platform/timer.h"
-#include "platform/way_out.h"
 #include "sound/effects.h"
+#include "support/real_program.h"
 
 namespace {
 
@@ -173,14 +173,6 @@ int Main(int argc, char** argv) {
   return 0;
 }
 
-// Halt unwinds to here; the way out gives back what the run opened.
 int main(int argc, char** argv) {
-  int exitCode = 0;
-  try {
-    StartProgram();
-    exitCode = Main(argc, argv);
-  } catch (const ProgramEnd& end) {
-    exitCode = end.exitCode;
-  }
-  return EndProgram(exitCode);
+  return support::RunRealProgram([&] { return Main(argc, argv); });
 }

@@ -13,7 +13,7 @@
 #include "platform/display.h"
 #include "platform/halt.h"
 #include "platform/timer.h"
-#include "platform/way_out.h"
+#include "support/real_program.h"
 
 int Main() {
   SetVideoMode(GraphicsMode);
@@ -46,14 +46,6 @@ int Main() {
   Halt(0);
 }
 
-// Halt unwinds to here; the way out gives back what the run opened.
 int main() {
-  int exitCode = 0;
-  try {
-    StartProgram();
-    exitCode = Main();
-  } catch (const ProgramEnd& end) {
-    exitCode = end.exitCode;
-  }
-  return EndProgram(exitCode);
+  return support::RunRealProgram([&] { return Main(); });
 }

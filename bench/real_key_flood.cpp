@@ -21,8 +21,8 @@
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/timer.h"
-#include "platform/way_out.h"
 #include "support/wait_status.h"
+#include "support/real_program.h"
 
 namespace {
 
@@ -140,14 +140,6 @@ int Main() {
   return 0;
 }
 
-// Halt unwinds to here; the way out gives back what the run opened.
 int main() {
-  int exitCode = 0;
-  try {
-    StartProgram();
-    exitCode = Main();
-  } catch (const ProgramEnd& end) {
-    exitCode = end.exitCode;
-  }
-  return EndProgram(exitCode);
+  return support::RunRealProgram([&] { return Main(); });
 }

@@ -33,8 +33,8 @@
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/timer.h"
-#include "platform/way_out.h"
 #include "support/level_maps.h"
+#include "support/real_program.h"
 
 namespace {
 
@@ -103,14 +103,6 @@ int Main(int argc, char** argv) {
   Halt(0);
 }
 
-// Halt unwinds to here; the way out gives back what the run opened.
 int main(int argc, char** argv) {
-  int exitCode = 0;
-  try {
-    StartProgram();
-    exitCode = Main(argc, argv);
-  } catch (const ProgramEnd& end) {
-    exitCode = end.exitCode;
-  }
-  return EndProgram(exitCode);
+  return support::RunRealProgram([&] { return Main(argc, argv); });
 }

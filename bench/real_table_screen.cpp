@@ -26,10 +26,10 @@
 #include "platform/halt.h"
 #include "platform/key_buffer.h"
 #include "platform/timer.h"
-#include "platform/way_out.h"
 #include "scores/hiscore_view.h"
 #include "support/file_bytes.h"
 #include "support/game_data.h"
+#include "support/real_program.h"
 
 namespace {
 
@@ -87,14 +87,6 @@ int Main(int argc, char** argv) {
   Halt(0);
 }
 
-// Halt unwinds to here; the way out gives back what the run opened.
 int main(int argc, char** argv) {
-  int exitCode = 0;
-  try {
-    StartProgram();
-    exitCode = Main(argc, argv);
-  } catch (const ProgramEnd& end) {
-    exitCode = end.exitCode;
-  }
-  return EndProgram(exitCode);
+  return support::RunRealProgram([&] { return Main(argc, argv); });
 }

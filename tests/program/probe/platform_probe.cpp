@@ -42,7 +42,7 @@
 #include "platform/player_settings.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
-#include "platform/way_out.h"
+#include "support/real_program.h"
 
 namespace {
 
@@ -250,14 +250,6 @@ int Main(int argc, char** argv) {
   return 2;
 }
 
-// Halt unwinds to here; the way out gives back what the run opened.
 int main(int argc, char** argv) {
-  int exitCode = 0;
-  try {
-    StartProgram();
-    exitCode = Main(argc, argv);
-  } catch (const ProgramEnd& end) {
-    exitCode = end.exitCode;
-  }
-  return EndProgram(exitCode);
+  return support::RunRealProgram([&] { return Main(argc, argv); });
 }
