@@ -21,6 +21,7 @@
 #include "scripted.h"
 #include "shell/program.h"
 #include "solo_bot.h"
+#include "support/file_bytes.h"
 #include "support/fresh_state.h"
 #include "support/work_folder.h"
 
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     play = std::min(play, Run(Tape::Off, exitCode));
     played = game;
     record = std::min(record, Run(Tape::Record, exitCode));
-    recording = support::ReadFile("game.rec");
+    recording = support::ReadBytes("game.rec");
     check = std::min(check, Run(Tape::Check, exitCode));
     if (exitCode != 0) {
       std::fprintf(stderr, "the game did not check against its own recording\n");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/game_speed.h"
+#include "support/file_bytes.h"
 #include "support/fresh_state.h"
 #include "support/level_file.h"
 #include "support/run.h"
@@ -111,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else if (outcome.halted && outcome.exitCode != 0) {
     Fail("the game ended with exit code " + std::to_string(outcome.exitCode));
   }
-  if (!TableIsWhole(ReadFile("TOP 10.DAT"))) Fail("TOP 10.DAT is not ten whole lines");
-  const std::string speedAfter = ReadFile("SPEED.DAT");
+  if (!TableIsWhole(ReadBytes("TOP 10.DAT"))) Fail("TOP 10.DAT is not ten whole lines");
+  const std::string speedAfter = ReadBytes("SPEED.DAT");
   if (speedAfter != speed && !SpeedAsWritten(speedAfter)) Fail("SPEED.DAT holds \"" + speedAfter + "\"");
   if (!FileHolds("SPRITES.DAT", sheet)) Fail("SPRITES.DAT was changed");
   if (!FolderHolds({"LEVELS.DAT", "SPEED.DAT", "SPRITES.DAT", "TOP 10.DAT"}))

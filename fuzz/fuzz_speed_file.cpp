@@ -9,6 +9,7 @@
 
 #include "scores/speed_file.h"
 #include "scores/speed_menu.h"
+#include "support/file_bytes.h"
 #include "support/fresh_state.h"
 #include "support/run.h"
 #include "support/text_model.h"
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (outcome.halted || outcome.outOfKeys) Fail("the speed file or screen stopped the program");
   if (read != stored) Fail("read " + std::to_string(read) + ", the file spells " + std::to_string(stored));
   if (menu != chosen) Fail("the screen gave " + std::to_string(menu) + ", the keys make " + std::to_string(chosen));
-  if (!FileHolds("SPEED.DAT", std::to_string(chosen))) Fail("written as \"" + ReadFile("SPEED.DAT") + "\"");
+  if (!FileHolds("SPEED.DAT", std::to_string(chosen))) Fail("written as \"" + ReadBytes("SPEED.DAT") + "\"");
   if (again != chosen) Fail("the speed written does not read back");
   if (!FolderHolds({"SPEED.DAT"})) Fail("the folder holds more than the file:\n" + FolderListing());
   if (OpenDescriptors() != descriptors) Fail("a file was left open");

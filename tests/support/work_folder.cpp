@@ -94,8 +94,6 @@ void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {
   close(handle);
 }
 
-std::string ReadFile(const std::string& name) { return support::ReadBytes(name); }
-
 namespace {
 
 // From the handle's start to its end the same bytes; with toEnd false,

@@ -18,8 +18,8 @@ void WriteFile(const std::string& name, const uint8_t* bytes, size_t size);
 inline void WriteFile(const std::string& name, const std::string& bytes) {
   WriteFile(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
-std::string ReadFile(const std::string& name);  // "" when missing
-// ReadFile(name) == bytes, without a copy of the file: compared as it is read.
+// ReadBytes(name) == bytes (file_bytes.h), without a copy of the file:
+// compared as it is read.
 bool FileHolds(const std::string& name, const std::string& bytes);
 // FileHolds(name, bytes) for a file looked at again and again (at every
 // key a screen reads): the file is held open from one look to the next

@@ -7,6 +7,7 @@
 #include "platform/replay/tape.h"
 #include "scripted.h"
 #include "shell/program.h"
+#include "support/file_bytes.h"
 #include "support/fresh_state.h"
 #include "support/work_folder.h"
 
@@ -32,8 +33,8 @@ TEST(RecordTarget, IsTheNameAsGivenNeverAnotherCasesFile) {
     exitCode = FinishTape(halt.exitCode);
   }
   EXPECT_EQ(exitCode, 0);
-  EXPECT_EQ(support::ReadFile("README"), readMe);
-  EXPECT_EQ(support::ReadFile("readme").rfind("GLIMBOS RECORDING", 0), 0u) << support::ReadFile("readme").substr(0, 80);
+  EXPECT_EQ(support::ReadBytes("README"), readMe);
+  EXPECT_EQ(support::ReadBytes("readme").rfind("GLIMBOS RECORDING", 0), 0u) << support::ReadBytes("readme").substr(0, 80);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "scripted.h"
 #include "scripted_check.h"
 #include "shell/program.h"
+#include "support/file_bytes.h"
 #include "support/fresh_state.h"
 #include "support/work_folder.h"
 
@@ -61,7 +62,7 @@ TEST(RecordingSoFar, TakenInADelayOrAKeyWaitChecksAndEndsThere) {
   scripted::SetDelayWatcher(nullptr);
   scripted::SetKeyFeeder(nullptr);
   ASSERT_EQ(exitCode, 0);
-  const std::string whole = support::ReadFile("whole.rec");
+  const std::string whole = support::ReadBytes("whole.rec");
   ASSERT_GT(delays, 20);
   ASSERT_GT(keyWaits, 1);
   taken.push_back(whole);

@@ -8,6 +8,7 @@
 #include "platform/replay/tape.h"
 #include "scripted.h"
 #include "shell/program.h"
+#include "support/file_bytes.h"
 #include "support/fresh_state.h"
 #include "support/game_data.h"
 #include "support/work_folder.h"
@@ -51,7 +52,7 @@ TEST(TapeFiles, AGameOverATableWithAMegabyteAndAHalfLineChecksAsRecorded) {
   support::WriteFile("TOP 10.DAT", longTable);
   support::WriteFile("SPEED.DAT", "170");
   ASSERT_EQ(PlayTaped(true, "game.rec"), 0);
-  EXPECT_EQ(support::ReadFile("TOP 10.DAT"), longTable);
+  EXPECT_EQ(support::ReadBytes("TOP 10.DAT"), longTable);
   testing::internal::CaptureStderr();
   EXPECT_EQ(PlayTaped(false, "game.rec"), 0) << testing::internal::GetCapturedStderr();
 }

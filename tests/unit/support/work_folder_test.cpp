@@ -1,5 +1,6 @@
 // The fuzz targets' checks on their work folder: they must see what they
 // are there to see, or a target passes inputs that broke the rules.
+#include "support/file_bytes.h"
 #include "support/work_folder.h"
 
 #include <fcntl.h>
@@ -41,7 +42,7 @@ TEST_F(WorkFolderTest, EveryDescriptorLeftOpenCounts) {
 TEST_F(WorkFolderTest, AFileWrittenOverHoldsTheNewBytesAlone) {
   for (const char* bytes : {"a longer first text\r\n", "short", "SHORT", "", "again longer\x1a"}) {
     WriteFile("a", bytes);
-    EXPECT_EQ(ReadFile("a"), bytes);
+    EXPECT_EQ(ReadBytes("a"), bytes);
   }
 }
 
