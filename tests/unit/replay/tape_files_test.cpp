@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint8_t Esc = 27;
+constexpr uint8_t EscKey = 27;
 constexpr uint8_t F4 = 62;
 
 // One run of the game on the scripted platform under the tape as chosen;
@@ -23,8 +23,8 @@ constexpr uint8_t F4 = 62;
 int PlayTaped(bool record, const std::string& path) {
   support::FreshGame();
   scripted::PushExtended(F4);  // the table screen, which shows every entry
-  scripted::PushKeyAt(2000, Esc);
-  scripted::PushKeyAt(4000, Esc);  // and quit
+  scripted::PushKeyAt(2000, EscKey);
+  scripted::PushKeyAt(4000, EscKey);  // and quit
   try {
     if (record) {
       ChooseRecording(path.c_str());
