@@ -41,10 +41,10 @@ test.after(async () => {
 // files (name: bytes as a string of char codes 0 to 255) when it first
 // loads, and the game on it waiting for the first key; setUp, when given,
 // runs in the page before its own scripts.
-async function openGame(files = {}, setUp = null) {
+async function openGame(files = {}, setUp = null, viewport = {width: 960, height: 600}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({width: 960, height: 600});
+  await page.setViewport(viewport);
   if (setUp) await page.evaluateOnNewDocument(setUp);
   await page.evaluateOnNewDocument((files) => {
     if (sessionStorage.getItem('seeded')) return;
@@ -509,6 +509,45 @@ test('on a phone, taps and swipes play: F1, F1, Space, the d-pad, a swipe, and E
   assert.strictEqual(await differenceFrom(page, 'table.png', [TopTenLetters]), '');
   assert.deepStrictEqual(page.errors || [], []);
   await context.close();
+});
+
+test('on a phone a name typed on its own keyboard enters the table in the desktop\'s bytes', async () => {
+  const table = DefaultTable.slice(0, 9).concat(['LOUIS   -0000001']);
+  const page = await openGame({'top 10.dat': Lines(table)}, null, Phone);
+  await tap(page, 'F1');
+  await tap(page, 'F1');
+  const frames = await page.evaluate(() => window.glimbos.frames);
+  await (await touchKey(page, 'Space')).tap();
+  await page.waitForFunction((frames) => window.glimbos.frames > frames + 3, {polling: 'raf'}, frames);
+  await tap(page, 'Esc');
+  // The name entry: the field for the phone's keyboard has the focus.
+  assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'name-field');
+  // The phone's keyboard: text with no key behind it, and the keys that
+  // type nothing named without a code.
+  const client = await page.createCDPSession();
+  const typed = async (send) => {
+    const before = await page.evaluate(() => window.glimbos.keyWaits);
+    await send();
+    await untilKeyWait(page, before);
+  };
+  const named = (key, code) => typed(async () => {
+    await client.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', key, windowsVirtualKeyCode: code});
+    await client.send('Input.dispatchKeyEvent', {type: 'keyUp', key, windowsVirtualKeyCode: code});
+  });
+  await typed(() => client.send('Input.insertText', {text: 'Zo'}));
+  await typed(() => client.send('Input.insertText', {text: '\u00eb'}));
+  await typed(() => client.send('Input.insertText', {text: 'x'}));
+  await named('Backspace', 8);
+  await typed(() => client.send('Input.insertText', {text: ' M'}));
+  assert.strictEqual(await page.evaluate(() => document.getElementById('name-field').value), '');
+  await named('Enter', 13);
+  await client.detach();
+  assert.strictEqual(await stored(page, 'top 10.dat'), Lines(DefaultTable.slice(0, 9).concat(['Zo\x89 M   00000000'])));
+  // The table shows; the field is gone, and the keys for thumbs stayed.
+  assert.strictEqual(await page.evaluate(() => document.getElementById('name-field').offsetParent), null);
+  assert.ok(await touchKey(page, 'Enter'));
+  assert.deepStrictEqual(page.errors, []);
+  await page.browserContext().close();
 });
 
 test('the keys for thumbs show on a touch screen, go at a key press and come back at a touch', async () => {

@@ -43,6 +43,9 @@ void WebKeepFiles();
 // stored meanwhile. WebEndFilesTurn lets the next tab have it.
 void WebTakeFilesTurn();
 void WebEndFilesTurn();
+// The game reads a name (open) or no longer: the page shows a text field
+// for a phone's own keyboard meanwhile.
+void WebNameField(int open);
 // The game ended with that exit code.
 void WebHalted(int exitCode);
 }

@@ -9,6 +9,7 @@
 #include "platform/pads/pad_seats.h"
 #include "platform/web/browser.h"
 #include "platform/web/key_table.h"
+#include "platform/web/typing.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void TakeFilesTurn() {
 
 int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
   EndFilesTurn();
+  ShowNameField();
   // Keys come in only while the browser has its turn, so a wait of 0
   // (a game step's key test) has nothing to look at.
   if (milliseconds <= 0 || exitAsked != NoExit) return exitAsked;

@@ -69,6 +69,10 @@ mergeInto(LibraryManager.library, {
     window.glimbos.endFilesTurn();
   },
 
+  WebNameField: function (open) {
+    window.glimbos.nameField(open !== 0);
+  },
+
   WebHalted: function (exitCode) {
     window.glimbos.halted(exitCode);
   },

@@ -27,7 +27,7 @@ set_target_properties(glimbos PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${S
 set(WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_IMPORTS=[WebWait,WebSleepUntil,WebTakeFilesTurn] -sASYNCIFY_IGNORE_INDIRECT -sASYNCIFY_STACK_SIZE=16384
     -sENVIRONMENT=web -sINITIAL_MEMORY=4MB -sTOTAL_STACK=1MB
-    -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebPadPlugged,_WebPadGone,_WebPadRead,_WebBufferedBytes,_WebPictureCurrent]
+    -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebPadPlugged,_WebPadGone,_WebPadRead,_WebBufferedBytes,_WebTyped,_WebPictureCurrent]
     -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,stringToUTF8]
     --js-library ${WEB_DIR}/library.js)
 target_link_options(glimbos PRIVATE ${WEB_LINK_OPTIONS})

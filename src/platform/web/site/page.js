@@ -441,15 +441,40 @@
     return given;
   }
   g.giveKey = giveKey;
+  // Characters typed as text (a phone's keyboard), as the desktop's text
+  // input gives them.
+  function typeText(text) {
+    if (g.state !== 'running') return;
+    var given = false;
+    for (var i = 0; i < text.length; ++i) {
+      var c = text.codePointAt(i);
+      if (c > 0xFFFF) ++i;
+      given = Module._WebTyped(c) !== 0 || given;
+    }
+    if (given) g.keyCame();
+  }
+  // A phone's keyboard sends no code; the keys that type nothing it
+  // names as the codes do.
+  var NamedKeys = ['Backspace', 'Enter', 'Escape', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'];
   document.addEventListener('keydown', function (event) {
     // Browsers let a page sound only after the player's first key or click.
     startSound();
     if (g.state !== 'running') return;
+    var code = event.code || (NamedKeys.indexOf(event.key) >= 0 ? event.key : '');
+    if (!code) {
+      // A character the phone's keyboard typed; with no key named, the
+      // text it types follows (beforeinput).
+      if (Array.from(event.key || '').length === 1) {
+        typeText(event.key);
+        event.preventDefault();
+      }
+      return;
+    }
     // A keyboard plays: the thumbs' keys go.
-    g.showTouch(false);
+    if (event.target !== nameField) g.showTouch(false);
     var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
                     (event.getModifierState('AltGraph') ? 8 : 0) | (event.getModifierState('NumLock') ? 16 : 0);
-    var given = giveKey(event.code, event.key, modifiers);
+    var given = giveKey(code, event.key, modifiers);
     if (given === 2) {
       if (!event.repeat) toggleFullScreen();
       event.preventDefault();
@@ -457,6 +482,41 @@
     }
     if (given !== 0 && !browsersToo(event)) event.preventDefault();
   });
+
+  // --- a name typed on a phone's own keyboard ---
+  // While the game reads a name, a text field holds the focus where the
+  // keys for thumbs show, so the phone's keyboard comes up (or comes at
+  // a tap on the field); what it types goes to the game, and the field
+  // stays empty.
+  var nameField = document.getElementById('name-field');
+  g.nameField = function (open) {
+    g.typingName = open;
+    body.classList.toggle('naming', open);
+    nameField.value = '';
+    if (open && body.classList.contains('touch')) nameField.focus({preventScroll: true});
+    else if (!open && document.activeElement === nameField) nameField.blur();
+  };
+  nameField.addEventListener('beforeinput', function (event) {
+    if (event.inputType === 'insertText' && event.data) {
+      event.preventDefault();
+      typeText(event.data);
+    } else if (event.inputType === 'deleteContentBackward') {
+      event.preventDefault();
+      giveKey('Backspace', 'Backspace', 0);
+    } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+      event.preventDefault();
+      giveKey('Enter', 'Enter', 0);
+    }
+  });
+  // What a composition (a word the keyboard suggested) left in the field.
+  function typeWhatIsLeft(event) {
+    if (event.isComposing || !nameField.value) return;
+    var text = nameField.value;
+    nameField.value = '';
+    typeText(text);
+  }
+  nameField.addEventListener('input', typeWhatIsLeft);
+  nameField.addEventListener('compositionend', typeWhatIsLeft);
 
   // --- touch ---
   // The keys for thumbs show on a touch screen, or from the first touch
