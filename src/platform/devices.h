@@ -94,7 +94,7 @@ void TitlePicture(const char* note);
 // beyond the reach of the folder's lock (the page's tabs share the
 // browser's storage), the back-end waits here for the turn they share and
 // brings the files up to what its last holder left; it ends the turn,
-// with the files kept, at its next look at the events or at the end.
+// with the files kept, before it next waits or at the end.
 // Nothing to do where the folder's lock reaches every copy.
 void TakeFilesTurn();
 

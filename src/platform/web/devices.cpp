@@ -19,9 +19,9 @@ int exitAsked = NoExit;
 // wait for one (and at start-up), so that wait is when they are kept.
 bool filesMayHaveChanged = true;
 
-// The tabs' turn at the stored files is held from the game's lock to the
-// next look at the events: the read, the write and the copy into the
-// storage all fall in one turn of the browser, so no other tab's copy
+// The tabs' turn at the stored files is held from the game's lock until
+// the browser next has its turn: the read, the write and the copy into
+// the storage all fall in one turn of the browser, so no other tab's copy
 // comes between them.
 bool holdingFilesTurn = false;
 
@@ -93,11 +93,11 @@ void TakeFilesTurn() {
 }
 
 int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
-  EndFilesTurn();
   ShowNameField();
   // Keys come in only while the browser has its turn, so a wait of 0
   // (a game step's key test) has nothing to look at.
   if (milliseconds <= 0 || exitAsked != NoExit) return exitAsked;
+  EndFilesTurn();
   const bool forKey = reason != WaitReason::Delay;
   if (forKey && filesMayHaveChanged) {
     WebKeepFiles();
@@ -124,7 +124,9 @@ int ExitRequested() { return exitAsked; }
 int64_t MonotonicNanoseconds() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
 
 void SleepUntil(int64_t deadline) {
-  if (exitAsked == NoExit) WebSleepUntil(static_cast<double>(deadline) / 1e6);
+  if (exitAsked != NoExit) return;
+  EndFilesTurn();
+  WebSleepUntil(static_cast<double>(deadline) / 1e6);
 }
 
 int64_t WallClockMilliseconds() { return static_cast<int64_t>(WebWallClock()); }
