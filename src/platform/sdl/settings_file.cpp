@@ -12,7 +12,8 @@
 
 #include "base/shown_text.h"
 #include "platform/devices.h"
-#include "platform/files/files_temporaries.h"
+#include "platform/files/files_location.h"
+#include "platform/files/files_whole.h"
 #include "platform/files/regular_file.h"
 #include "platform/player_settings.h"
 #include "platform/posix/player_folders.h"
@@ -30,40 +31,18 @@ void Tell(const char* path, const char* what) {
   std::fprintf(stderr, "glimbos: %s: %s\n", Shown(path).text, what);
 }
 
-// A link is followed only where nobody else could have put it: in a
-// folder others may write (sticky or world-writable), only the player's
-// own link or the folder owner's, as for the game's other files.
-bool MayFollowLink(int folder, const struct stat& link) {
-  struct stat here;
-  if (fstat(folder, &here) != 0) return false;
-  const bool othersWrite = (here.st_mode & (S_ISVTX | S_IWOTH | S_IWGRP)) != 0;
-  return !othersWrite || link.st_uid == geteuid() || link.st_uid == here.st_uid;
-}
-
-// Written under a temporary name and linked into place, so it appears
-// whole or not at all and never takes the place of a file that came
-// meanwhile.
+// Written whole, never over a file that came meanwhile.
 void WriteDefault(const char* path) {
   FolderPath folderPath;
   if (!ConfigFolder(folderPath, true)) return;
   const int folder = open(folderPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
-  EntryName temporary;
-  const int handle = CreateTemporary(folder, FileName, 0644, temporary);
-  if (handle >= 0) {
-    const size_t length = std::strlen(DefaultSettings);
-    size_t done = 0;
-    while (done < length) {
-      const ssize_t part = write(handle, DefaultSettings + done, length - done);
-      if (part < 0 && errno == EINTR) continue;
-      if (part <= 0) break;
-      done += static_cast<size_t>(part);
-    }
-    if (done == length && fsync(handle) == 0 && linkat(folder, temporary, folder, FileName, 0) != 0 &&
-        errno != EEXIST)
-      Tell(path, "the default settings could not be written");
-    unlinkat(folder, temporary, 0);
-    close(handle);
+  const char* refusal =
+      WriteWholeFile({folder, FileName, 0644, Existing::Kept}, DefaultSettings, std::strlen(DefaultSettings));
+  if (refusal != nullptr && refusal != WholeFileTaken) {
+    char what[300];
+    std::snprintf(what, sizeof what, "the default settings cannot be written: %s", refusal);
+    Tell(path, what);
   }
   close(folder);
 }
@@ -99,7 +78,9 @@ void ReadSettingsFile(bool writeDefault) {
     return;
   }
   std::snprintf(SettingsPath, sizeof SettingsPath, "%s", path);
-  if (S_ISLNK(entry.st_mode) && !MayFollowLink(folder, entry)) {
+  // A link is followed only where nobody else could have put it, as for
+  // the game's other files.
+  if (S_ISLNK(entry.st_mode) && !MayFollowIn(folder, FileName, entry, nullptr)) {
     close(folder);
     Tell(path, "a link someone else put there; not read");
     return;
