@@ -378,6 +378,12 @@ TEST_F(WindowTest, ABadWindowFileGivesTheFirstPlace) {
        "320,272 640x480"},
       {"larger than the display: cut to it", "display 0\nplace 0 0\nsize 3000 480\nfull-screen 0\n",
        "0,0 1280x480"},
+      {"smaller than the picture: the picture's size", "display 0\nplace 10 20\nsize 1 1\nfull-screen 0\n",
+       "10,20 320x200"},
+      {"reaching past the corner: moved wholly onto the display",
+       "display 0\nplace 1279 1023\nsize 960 720\nfull-screen 0\n", "320,304 960x720"},
+      {"reaching past the right edge", "display 0\nplace 1000 20\nsize 640 480\nfull-screen 0\n",
+       "640,20 640x480"},
       {"a good one", "display 0\nplace 10 20\nsize 640 480\nfull-screen 0\n", "10,20 640x480"},
   };
   for (const Case& c : cases) {

@@ -74,12 +74,14 @@ WindowPlace OpeningPlace(int defaultWidth, int defaultHeight) {
       SDL_GetDisplayBounds(kept.display, &bounds) != 0)
     return place;
   place.display = kept.display;
-  place.width = SDL_min(kept.width, bounds.w);
-  place.height = SDL_min(kept.height, bounds.h);
+  // What can be seen: at least one screen pixel a picture pixel, at most
+  // the display, and wholly on it.
+  place.width = SDL_min(SDL_max(kept.width, ScreenWidth), bounds.w);
+  place.height = SDL_min(SDL_max(kept.height, ScreenHeight), bounds.h);
   const SDL_Point corner{kept.x, kept.y};
   if (SDL_PointInRect(&corner, &bounds)) {
-    place.x = kept.x;
-    place.y = kept.y;
+    place.x = SDL_min(kept.x, bounds.x + bounds.w - place.width);
+    place.y = SDL_min(kept.y, bounds.y + bounds.h - place.height);
   } else {
     place.x = place.y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(kept.display));
   }

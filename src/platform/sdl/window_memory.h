@@ -28,8 +28,9 @@ bool RecallWindowPlace(WindowPlace& place);
 void KeepWindowPlace(const WindowPlace& place);
 
 // Where the window opens, once the video has started: the place kept if it
-// names a display there is, its size cut to that display and its place
-// centred on it when off it; otherwise 960 x 720 centred on the first
-// display. Full screen as the command line chose, or else as kept, or
+// names a display there is, its size at least 320 x 200 and at most that
+// display's, moved wholly onto the display when it reaches past its edge
+// and centred on it when its corner is off it; otherwise 960 x 720
+// centred on the first display. Full screen as the command line chose, or else as kept, or
 // else StartFullScreen.
 WindowPlace OpeningPlace(int defaultWidth, int defaultHeight);
