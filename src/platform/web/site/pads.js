@@ -1,6 +1,6 @@
 // Game pads in the page. The browser has no events for a pad's buttons,
-// so while a pad is connected its state is read on every frame through
-// navigator.getGamepads() and handed, as it stands, to the game's own pad
+// so while a pad is connected its state is read some 60 times a second
+// through navigator.getGamepads() and handed, as it stands, to the game's pad
 // rules (WebPadRead: the desktop's C++, src/platform/pads), which post the
 // keys; nothing here decides what a button gives. Only pads in the
 // browser's standard layout are read. A pad pressed hides the keys for
@@ -12,6 +12,9 @@
   var g = window.glimbos;
   g.padReadings = 0;
   var Triggers = [6, 7];  // their travel counts, not their bit
+  // A reading about each display frame, on a timer rather than on the
+  // frames, which would have the browser draw the page each time.
+  var ReadingMs = 16;
   var plugged = {};       // by the browser's index: handed over as plugged in
   var reading = false;
 
@@ -33,7 +36,8 @@
 
   function read() {
     var pads = standardPads();
-    var running = g.state === 'running';
+    // A hidden page's game sleeps: its pads give it nothing meanwhile.
+    var running = g.state === 'running' && !document.hidden;
     var seen = {};
     var posted = 0;
     pads.forEach(function (pad) {
@@ -50,17 +54,17 @@
                                    travel(pad.buttons[6]), travel(pad.buttons[7]));
     });
     Object.keys(plugged).forEach(function (index) {
-      if (seen[index]) return;
+      if (seen[index] || g.state !== 'running') return;
       delete plugged[index];
-      if (running) Module._WebPadGone(Number(index));
+      Module._WebPadGone(Number(index));
     });
     ++g.padReadings;
     if (posted > 0) {
-      if (g.showTouch) g.showTouch(false);
+      g.showTouch(false);
       g.keyCame();
     }
     if (pads.length > 0 && g.state !== 'ended') {
-      requestAnimationFrame(read);
+      setTimeout(read, ReadingMs);
     } else {
       reading = false;
     }
@@ -68,7 +72,7 @@
   function startReading() {
     if (reading) return;
     reading = true;
-    requestAnimationFrame(read);
+    setTimeout(read, 0);
   }
 
   window.addEventListener('gamepadconnected', startReading);
