@@ -123,6 +123,15 @@ class PlayPads : public harness::XTest {
     ASSERT_TRUE(pads_.SendLast(game_, "press " + n + " b"));
     EXPECT_EQ(game_.Wait(), 0);
   }
+  // The same with the name entered over the low table, at its top with
+  // one of the scores.
+  void LeaveTheTableWithTheName(const std::string& window, const std::string& name, const std::vector<int32_t>& scores,
+                                int pad) {
+    std::vector<Picture> tables;
+    for (int32_t score : scores)
+      tables.push_back(pictures::TableScreen(Entry(name, score) + LowTable().substr(0, 18 * 9)));
+    LeaveTheTableAndQuit(window, tables, "the name in the table", pad);
+  }
   // A game given up on the pause with no score entered, then out.
   void GiveUpAndQuit(const std::string& window, int pad) {
     const std::string n = std::to_string(pad);
@@ -221,10 +230,7 @@ TEST_F(PlayPads, OnePadStartsAndSteersAOnePlayerGameEitherPadSteersIt) {
   game_.Type(window, "Ann");
   Expect(window, play::NameEntry(1, scores, "ANN"), "name typed");
   ASSERT_TRUE(Send("press 2 a"));
-  std::vector<Picture> tables;
-  for (int32_t score : scores)
-    tables.push_back(pictures::TableScreen(Entry("Ann", score) + LowTable().substr(0, 18 * 9)));
-  LeaveTheTableAndQuit(window, tables, "the name in the table", 1);
+  LeaveTheTableWithTheName(window, "Ann", scores, 1);
 }
 
 // A name typed with the pad alone: up and down run through the
@@ -249,10 +255,7 @@ TEST_F(PlayPads, ANameTypedWithThePadAlone) {
   for (const char* move : {"left", "up", "up", "up"}) ASSERT_TRUE(Send(std::string("press 1 ") + move));
   Expect(window, play::NameEntry(1, scores, "ABC"), "? taken back, C in its place");
   ASSERT_TRUE(Send("press 1 a"));
-  std::vector<Picture> tables;
-  for (int32_t score : scores)
-    tables.push_back(pictures::TableScreen(Entry("ABC", score) + LowTable().substr(0, 18 * 9)));
-  LeaveTheTableAndQuit(window, tables, "the name in the table", 1);
+  LeaveTheTableWithTheName(window, "ABC", scores, 1);
   const std::string first = dir_.Read("TOP 10.DAT").substr(0, 18);
   EXPECT_TRUE(first == Entry("ABC", 0) || first == Entry("ABC", 100) || first == Entry("ABC", 300)) << first;
 }
