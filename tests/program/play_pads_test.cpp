@@ -54,14 +54,15 @@ struct Head {
 
 class PlayPads : public harness::XTest {
  protected:
-  std::string Start(const std::string& table, const std::vector<std::string>& environment = {}) {
+  std::string Start(const std::string& table, const std::vector<std::string>& environment = {},
+                    const std::vector<std::string>& arguments = {}) {
     harness::CopyGameData(dir_);
     if (!table.empty()) dir_.Write("TOP 10.DAT", table);
     // Only the mappings a test gives count, never the machine's own.
     std::vector<std::string> env = {pads_.Environment(), "XDG_CONFIG_HOME=" + dir_.Path() + "/config",
                                     "SDL_GAMECONTROLLERCONFIG="};
     env.insert(env.end(), environment.begin(), environment.end());
-    EXPECT_TRUE(game_.Start({VIRTUAL_PADS_BINARY, dir_.Path(), Display(), false, env, {}}));
+    EXPECT_TRUE(game_.Start({VIRTUAL_PADS_BINARY, dir_.Path(), Display(), false, env, arguments}));
     if (game_.FindWindow().empty()) return "";
     harness::Sleep(0.5);  // the first window can be replaced while the renderer starts
     return game_.FindWindow();
@@ -235,9 +236,10 @@ TEST_F(PlayPads, OnePadStartsAndSteersAOnePlayerGameEitherPadSteersIt) {
 
 // A name typed with the pad alone: up and down run through the
 // characters, right moves on, left takes the last one back, A stores it;
-// TOP 10.DAT holds it in the bytes the keyboard would have typed.
+// TOP 10.DAT holds it in the bytes the keyboard would have typed, and the
+// game recorded checks as it was played: its keys are keys like any other.
 TEST_F(PlayPads, ANameTypedWithThePadAlone) {
-  const std::string window = Start(LowTable());
+  const std::string window = Start(LowTable(), {}, {"--record", "game.rec"});
   ASSERT_FALSE(window.empty());
   Expect(window, {pictures::TitleScreen()}, "title menu");
   ASSERT_TRUE(Send("plug 1"));
@@ -258,6 +260,9 @@ TEST_F(PlayPads, ANameTypedWithThePadAlone) {
   LeaveTheTableWithTheName(window, "ABC", scores, 1);
   const std::string first = dir_.Read("TOP 10.DAT").substr(0, 18);
   EXPECT_TRUE(first == Entry("ABC", 0) || first == Entry("ABC", 100) || first == Entry("ABC", 300)) << first;
+  harness::Process check;
+  ASSERT_TRUE(check.Start({GLIMBOS_BINARY, dir_.Path(), "", false, {}, {"--check", "game.rec"}}));
+  EXPECT_EQ(check.Wait(), 0) << check.Errors();
 }
 
 TEST_F(PlayPads, TwoPadsAloneFromTheTitleMenuToTheTable) {
