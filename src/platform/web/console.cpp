@@ -2,16 +2,9 @@
 
 #include "platform/code_page.h"
 #include "platform/web/browser.h"
+#include "platform/web/page_state.h"
 
 namespace {
-
-// -1 stands for the console's own colour, the normal one.
-struct Attribute {
-  int foreground = -1;
-  int background = -1;
-  bool blink = false;
-};
-Attribute wanted;
 
 // The page's text is Unicode: each code page 437 byte as its character
 // in UTF-8, at most three bytes each.
@@ -41,16 +34,16 @@ void ConsoleWrite(const ShortString& text) {
   if (text.Empty()) return;
   char utf8[3 * 256];
   const int length = Utf8Of(text, utf8);
-  WebConsoleWrite(utf8, length, wanted.foreground, wanted.background, wanted.blink ? 1 : 0);
+  WebConsoleWrite(utf8, length, Page.console.foreground, Page.console.background, Page.console.blink ? 1 : 0);
 }
 
 void ConsoleEndLine() { WebConsoleEndLine(); }
 
 void ConsoleForeground(int colour) {
-  wanted.blink = colour >= 16;
-  wanted.foreground = colour & 15;
+  Page.console.blink = colour >= 16;
+  Page.console.foreground = colour & 15;
 }
 
-void ConsoleBackground(int colour) { wanted.background = colour & 7; }
+void ConsoleBackground(int colour) { Page.console.background = colour & 7; }
 
-void ConsoleNormalColours() { wanted = Attribute(); }
+void ConsoleNormalColours() { Page.console = PageState::Attribute(); }

@@ -9,25 +9,18 @@
 #include "platform/pads/pad_seats.h"
 #include "platform/web/browser.h"
 #include "platform/web/key_table.h"
+#include "platform/web/page_state.h"
 #include "platform/web/typing.h"
 
 namespace {
-
-int exitAsked = NoExit;
-
-// The game writes its text files only on the way from a key to its next
-// wait for one (and at start-up), so that wait is when they are kept.
-bool filesMayHaveChanged = true;
 
 // The tabs' turn at the stored files is held from the game's lock until
 // the browser next has its turn: the read, the write and the copy into
 // the storage all fall in one turn of the browser, so no other tab's copy
 // comes between them.
-bool holdingFilesTurn = false;
-
 void EndFilesTurn() {
-  if (!holdingFilesTurn) return;
-  holdingFilesTurn = false;
+  if (!Page.holdingFilesTurn) return;
+  Page.holdingFilesTurn = false;
   WebKeepFiles();
   WebEndFilesTurn();
 }
@@ -37,22 +30,19 @@ void EndFilesTurn() {
 constexpr int BurstGapMs = 2;
 constexpr int BurstTries = 10;
 
-// The two strings of a keydown, written here by the page.
-char keyFields[2][64];
-
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE char* WebKeyField(int which) { return keyFields[which != 0 ? 1 : 0]; }
+EMSCRIPTEN_KEEPALIVE char* WebKeyField(int which) { return Page.keyFields[which != 0 ? 1 : 0]; }
 
 // A keydown with the code and key in WebKeyField(0) and (1): 1 when the
 // game got a key, 2 when it is the page's full-screen key, 3 when it asks
 // the game to end, 0 otherwise.
 EMSCRIPTEN_KEEPALIVE int WebKeyDown(int modifiers) {
-  keyFields[0][63] = keyFields[1][63] = '\0';
-  filesMayHaveChanged = true;
-  const WebKey key = TranslateWebKey(keyFields[0], keyFields[1], static_cast<uint8_t>(modifiers));
+  Page.keyFields[0][63] = Page.keyFields[1][63] = '\0';
+  Page.filesMayHaveChanged = true;
+  const WebKey key = TranslateWebKey(Page.keyFields[0], Page.keyFields[1], static_cast<uint8_t>(modifiers));
   switch (key.kind) {
     case WebKey::Key:
       PostKey(key.key);
@@ -60,7 +50,7 @@ EMSCRIPTEN_KEEPALIVE int WebKeyDown(int modifiers) {
     case WebKey::FullScreen:
       return 2;
     case WebKey::Quit:
-      exitAsked = 0;
+      Page.exitAsked = 0;
       return 3;
     case WebKey::Nothing:
       break;
@@ -78,7 +68,7 @@ EMSCRIPTEN_KEEPALIVE int WebPadRead(int index, int held, int stickX, int stickY,
   const int posted = PadRead(PadSeatOf(index), static_cast<uint32_t>(held), static_cast<int16_t>(stickX),
                              static_cast<int16_t>(stickY), static_cast<int16_t>(leftTrigger),
                              static_cast<int16_t>(rightTrigger));
-  if (posted > 0) filesMayHaveChanged = true;
+  if (posted > 0) Page.filesMayHaveChanged = true;
   return posted;
 }
 
@@ -87,21 +77,21 @@ EMSCRIPTEN_KEEPALIVE int WebBufferedBytes() { return BufferedBytes(); }
 }
 
 void TakeFilesTurn() {
-  if (holdingFilesTurn) return;
+  if (Page.holdingFilesTurn) return;
   WebTakeFilesTurn();
-  holdingFilesTurn = true;
+  Page.holdingFilesTurn = true;
 }
 
 int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
   ShowNameField();
   // Keys come in only while the browser has its turn, so a wait of 0
   // (a game step's key test) has nothing to look at.
-  if (milliseconds <= 0 || exitAsked != NoExit) return exitAsked;
+  if (milliseconds <= 0 || Page.exitAsked != NoExit) return Page.exitAsked;
   EndFilesTurn();
   const bool forKey = reason != WaitReason::Delay;
-  if (forKey && filesMayHaveChanged) {
+  if (forKey && Page.filesMayHaveChanged) {
     WebKeepFiles();
-    filesMayHaveChanged = false;
+    Page.filesMayHaveChanged = false;
   }
   // A key read's wait longer than a frame has no frame to show at its
   // end, and nothing but a key (or Alt+F4) can change in the page: it
@@ -116,15 +106,15 @@ int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
       bytes = BufferedBytes();
       WebWait(BurstGapMs, 1);
     }
-  return exitAsked;
+  return Page.exitAsked;
 }
 
-int ExitRequested() { return exitAsked; }
+int ExitRequested() { return Page.exitAsked; }
 
 int64_t MonotonicNanoseconds() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
 
 void SleepUntil(int64_t deadline) {
-  if (exitAsked != NoExit) return;
+  if (Page.exitAsked != NoExit) return;
   EndFilesTurn();
   WebSleepUntil(static_cast<double>(deadline) / 1e6);
 }

@@ -8,8 +8,9 @@
 #include "platform/devices.h"
 #include "platform/way_out.h"
 #include "platform/web/browser.h"
+#include "platform/web/page_state.h"
 
-void StartDevices() {}
+void StartDevices() { ResetPage(); }
 void ReleaseSpeaker() { StopTone(); }
 void ReleasePicture() {}
 void RestoreConsole() {}

@@ -9,21 +9,13 @@
 #include "platform/surface.h"
 #include "platform/vga_palette.h"
 #include "platform/web/browser.h"
+#include "platform/web/page_state.h"
 
 namespace {
 
-struct Picture {
-  bool open = false;
-  bool stale = false;  // just opened: painted whole
-  // The surface through the VGA palette, as the canvas takes it.
-  uint8_t rgba[ScreenBytes * 4] = {};
-  uint8_t shown[ScreenBytes] = {};  // the surface it was made from
-};
-Picture picture;
-
 void Paint(int pixel, uint8_t index) {
   const PaletteColour& colour = VgaPalette[index];
-  uint8_t* out = picture.rgba + 4 * pixel;
+  uint8_t* out = Page.picture.rgba + 4 * pixel;
   out[0] = colour.red;
   out[1] = colour.green;
   out[2] = colour.blue;
@@ -35,21 +27,21 @@ void Paint(int pixel, uint8_t index) {
 bool OpenPicture() {
   // Setting the mode clears the picture, as the BIOS does.
   std::memset(Screen, 0, sizeof Screen);
-  if (picture.open) return true;
-  picture.open = true;
-  picture.stale = true;
+  if (Page.picture.open) return true;
+  Page.picture.open = true;
+  Page.picture.stale = true;
   WebPictureMode(1);
   return true;
 }
 
 void ClosePicture() {
-  if (!picture.open) return;
-  picture.open = false;
+  if (!Page.picture.open) return;
+  Page.picture.open = false;
   WebPictureMode(0);
 }
 
-bool PictureOpen() { return picture.open; }
-bool PictureStale() { return picture.stale; }
+bool PictureOpen() { return Page.picture.open; }
+bool PictureStale() { return Page.picture.stale; }
 
 // The browser paints at most once per display frame anyway.
 int64_t FrameIntervalNanoseconds() { return 1'000'000'000 / 60; }
@@ -61,7 +53,7 @@ bool PictureAway() { return WebPageHidden() != 0; }
 void TitlePicture(const char* note) { WebPictureTitle(note); }
 
 bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
-  if (!picture.open) return false;
+  if (!Page.picture.open) return false;
   // Only the rows that changed go to the canvas.
   int top = ScreenHeight, bottom = -1;
   for (int y = 0; y < ScreenHeight; ++y) {
@@ -69,16 +61,16 @@ bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
     if (previous != nullptr && std::memcmp(screen + row, previous + row, ScreenWidth) == 0) continue;
     for (int x = 0; x < ScreenWidth; ++x) Paint(row + x, screen[row + x]);
     // The rows left out are the previous picture's, which shown holds.
-    std::memcpy(picture.shown + row, screen + row, ScreenWidth);
+    std::memcpy(Page.picture.shown + row, screen + row, ScreenWidth);
     if (top > y) top = y;
     bottom = y;
   }
-  picture.stale = false;
-  if (bottom >= top) WebShowPicture(picture.rgba, top, bottom - top + 1);
+  Page.picture.stale = false;
+  if (bottom >= top) WebShowPicture(Page.picture.rgba, top, bottom - top + 1);
   return true;
 }
 
 // For the page's state: the canvas shows the surface as it is now.
 extern "C" EMSCRIPTEN_KEEPALIVE int WebPictureCurrent() {
-  return !picture.open || (!picture.stale && std::memcmp(picture.shown, Screen, sizeof picture.shown) == 0);
+  return !Page.picture.open || (!Page.picture.stale && std::memcmp(Page.picture.shown, Screen, sizeof Page.picture.shown) == 0);
 }

@@ -9,17 +9,12 @@
 #include "platform/key_buffer.h"
 #include "platform/steering.h"
 #include "platform/web/browser.h"
-
-namespace {
-
-bool fieldShown = false;
-
-}  // namespace
+#include "platform/web/page_state.h"
 
 void ShowNameField() {
   const bool typing = CurrentSteering() == Steering::Name;
-  if (typing == fieldShown) return;
-  fieldShown = typing;
+  if (typing == Page.nameFieldShown) return;
+  Page.nameFieldShown = typing;
   WebNameField(typing ? 1 : 0);
 }
 

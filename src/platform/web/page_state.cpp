@@ -1,0 +1,5 @@
+#include "platform/web/page_state.h"
+
+PageState Page;
+
+void ResetPage() { Page = PageState(); }
