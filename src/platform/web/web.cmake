@@ -24,11 +24,13 @@ set_target_properties(glimbos PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${S
 # the game's stack there and rewinds it when they end. The game makes no
 # indirect calls (no virtual calls, no callbacks), so none of them can
 # lead to a wait, and Asyncify leaves them as they are: a smaller page.
+# The recording of the game the page plays grows with it, so the memory
+# may grow.
 set(WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_IMPORTS=[WebWait,WebSleepUntil,WebTakeFilesTurn] -sASYNCIFY_IGNORE_INDIRECT -sASYNCIFY_STACK_SIZE=16384
-    -sENVIRONMENT=web -sINITIAL_MEMORY=4MB -sTOTAL_STACK=1MB
-    -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebPadPlugged,_WebPadGone,_WebPadRead,_WebBufferedBytes,_WebTyped,_WebPictureCurrent]
-    -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,stringToUTF8]
+    -sENVIRONMENT=web -sINITIAL_MEMORY=4MB -sALLOW_MEMORY_GROWTH -sTOTAL_STACK=1MB
+    -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebPadPlugged,_WebPadGone,_WebPadRead,_WebBufferedBytes,_WebTyped,_WebPictureCurrent,_GlimbosRecordingSoFar,_GlimbosRecordingSoFarSize]
+    -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,stringToUTF8,UTF8ToString]
     --js-library ${WEB_DIR}/library.js)
 target_link_options(glimbos PRIVATE ${WEB_LINK_OPTIONS})
 set_property(TARGET glimbos APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/library.js)
@@ -37,13 +39,15 @@ set_property(TARGET glimbos APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/library.js)
 set_property(TARGET glimbos PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
 # The page and the data files beside the program.
-set(SITE_FILES ${SITE_DIR}/index.html ${SITE_DIR}/page.js ${SITE_DIR}/pads.js ${SITE_DIR}/SPRITES.DAT
-    ${SITE_DIR}/LEVELS.DAT)
+set(SITE_FILES ${SITE_DIR}/index.html ${SITE_DIR}/page.js ${SITE_DIR}/pads.js ${SITE_DIR}/recordings.js
+    ${SITE_DIR}/SPRITES.DAT ${SITE_DIR}/LEVELS.DAT)
 add_custom_command(
   OUTPUT ${SITE_FILES}
-  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/site/index.html ${WEB_DIR}/site/page.js ${WEB_DIR}/site/pads.js ${SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/site/index.html ${WEB_DIR}/site/page.js ${WEB_DIR}/site/pads.js
+          ${WEB_DIR}/site/recordings.js ${SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${GLIMBOS_WEB_DATA}/SPRITES.DAT ${GLIMBOS_WEB_DATA}/LEVELS.DAT ${SITE_DIR}
-  DEPENDS ${WEB_DIR}/site/index.html ${WEB_DIR}/site/page.js ${WEB_DIR}/site/pads.js ${GLIMBOS_WEB_DATA}/SPRITES.DAT
+  DEPENDS ${WEB_DIR}/site/index.html ${WEB_DIR}/site/page.js ${WEB_DIR}/site/pads.js ${WEB_DIR}/site/recordings.js
+          ${GLIMBOS_WEB_DATA}/SPRITES.DAT
           ${GLIMBOS_WEB_DATA}/LEVELS.DAT
   COMMENT "The page and the data files into site/")
 add_custom_target(site ALL DEPENDS ${SITE_FILES})
