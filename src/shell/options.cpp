@@ -62,6 +62,8 @@ constexpr char HelpText[] =
     "  your own      one-up ... two-right and pause in the settings file\n"
     "  game speed    + faster, - slower, Enter done\n"
     "  high scores   Enter or Esc\n"
+    "  --replay      p pause and go on, + and - the speed (1x to 8x and as\n"
+    "                fast as it goes), Esc stop\n"
     "  any time      Alt+Enter full screen or window,\n"
     "                PrintScreen saves the picture as GLIMBnnn.PNG,\n"
     "                Alt+F4 ends the game at once, without the credits\n"
