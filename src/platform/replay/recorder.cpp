@@ -27,15 +27,19 @@ uint64_t DataHashOf(const char* name) {
   return DataHash(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
 }
 
-void Checkpoint(uint64_t mark, bool always) {
-  count.Checkpoint(mark);
-  if (!always && count.checkpoints % SurfaceEvery != 0) return;
+// The surface hash as the count stands, into the outputs.
+void WriteSurface(Recording& taped, const TapeCount& at) {
   RecordedOutput surface;
   surface.kind = OutputKind::Surface;
-  surface.calls = count.calls;
-  surface.checkpoint = count.checkpoints;
-  surface.hash = count.surfaceHash;
-  Taped.outputs.push_back(surface);
+  surface.calls = at.calls;
+  surface.checkpoint = at.checkpoints;
+  surface.hash = at.surfaceHash;
+  taped.outputs.push_back(surface);
+}
+
+void Checkpoint(uint64_t mark) {
+  count.Checkpoint(mark);
+  if (count.checkpoints % SurfaceEvery == 0) WriteSurface(Taped, count);
 }
 
 void Input(InputKind kind, uint8_t byte, TimeOfDay time) {
@@ -73,12 +77,7 @@ namespace {
 // The recording ended here: the end checkpoint on the surface as it
 // stands, the files as they are, the counts so far.
 void EndTaped(Recording& taped, const TapeCount& so, int exitCode) {
-  RecordedOutput surface;
-  surface.kind = OutputKind::Surface;
-  surface.calls = so.calls;
-  surface.checkpoint = so.checkpoints;
-  surface.hash = so.surfaceHash;
-  taped.outputs.push_back(surface);
+  WriteSurface(taped, so);
   taped.finalSpeed = GameFile("SPEED.DAT");
   taped.finalTable = GameFile("TOP 10.DAT");
   taped.calls = so.calls;
@@ -122,7 +121,7 @@ int FinishRecording(int exitCode) {
 }
 
 void RecordReadKey(uint8_t byte) {
-  Checkpoint(KeyWaitMark, false);
+  Checkpoint(KeyWaitMark);
   Input(InputKind::Key, byte, {0, 0, 0, 0});
 }
 
@@ -159,7 +158,7 @@ void RecordGraphics(bool opened) {
 
 void RecordCheckpoint(int32_t delay) {
   hashBeforeDelay = count.surfaceHash;
-  Checkpoint(DelayMark(delay), false);
+  Checkpoint(DelayMark(delay));
   inDelay = true;
 }
 
