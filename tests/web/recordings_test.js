@@ -171,20 +171,21 @@ test('a game played in the page and saved checks on the desktop, during play and
   await page.browserContext().close();
 });
 
+// Until the replay runs, or its title shows the pace given.
+const replaying = (page) => page.waitForFunction(
+    () => window.glimbos.state === 'running' && window.glimbos.recording.pace, {polling: 100, timeout: 20000});
+const paceShows = (page, pace) => page.waitForFunction(
+    (pace) => window.glimbos.recording.pace === pace, {polling: 'raf', timeout: 20000}, pace);
+
 test('?replay= plays to the end at the speed + sets, and shows it', async () => {
   const page = await open('?replay=solo_crashes.rec');
-  await page.waitForFunction(() => window.glimbos.state === 'running' && window.glimbos.recording.pace,
-                             {polling: 100, timeout: 20000});
+  await replaying(page);
   assert.strictEqual(await page.title(), 'GLIMBOS: replay at 1\u00d7');
-  const paces = [];
-  for (const key of ['+', '+', '+', '+']) {
-    await page.keyboard.press(key);
-    await page.waitForFunction((count) => window.glimbos.recording.pace !== (count), {polling: 'raf', timeout: 20000},
-                               paces.length ? paces[paces.length - 1] : 'replay at 1\u00d7');
-    paces.push(await page.evaluate(() => window.glimbos.recording.pace));
+  for (const pace of ['replay at 2\u00d7', 'replay at 4\u00d7', 'replay at 8\u00d7', 'replay, as fast as it goes']) {
+    await page.keyboard.press('+');
+    await paceShows(page, pace);
+    assert.strictEqual(await page.title(), 'GLIMBOS: ' + pace);
   }
-  assert.deepStrictEqual(paces, ['replay at 2\u00d7', 'replay at 4\u00d7', 'replay at 8\u00d7',
-                                 'replay, as fast as it goes']);
   await ended(page);
   const shown = await outcome(page);
   assert.strictEqual(shown.exitCode, 0);
@@ -197,33 +198,50 @@ test('?replay= plays to the end at the speed + sets, and shows it', async () => 
 
 test('p pauses the replay in the page and goes on, Esc stops it', async () => {
   const page = await open('?replay=solo_crashes.rec');
-  await page.waitForFunction(() => window.glimbos.state === 'running' && window.glimbos.recording.pace,
-                             {polling: 100, timeout: 20000});
+  await replaying(page);
   await page.keyboard.press('p');
-  await page.waitForFunction(() => window.glimbos.recording.pace === 'replay paused at 1\u00d7', {polling: 'raf'});
-  // Paused, nothing is drawn.
-  const frames = await page.evaluate(() => window.glimbos.frames);
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  assert.strictEqual(await page.evaluate(() => window.glimbos.frames), frames);
+  await paceShows(page, 'replay paused at 1\u00d7');
+  // Paused, it still takes the speed, and p again goes on at it.
+  await page.keyboard.press('+');
+  await paceShows(page, 'replay paused at 2\u00d7');
   await page.keyboard.press('p');
-  await page.waitForFunction(() => window.glimbos.recording.pace === 'replay at 1\u00d7', {polling: 'raf'});
+  await paceShows(page, 'replay at 2\u00d7');
   await page.keyboard.press('Escape');
   await ended(page, 5000);
   assert.strictEqual(await page.evaluate(() => window.glimbos.exitCode), 0);
+  assert.deepStrictEqual(page.errors, []);
   await page.browserContext().close();
 });
 
-test('a recording opened from a file is replayed', async () => {
-  const page = await open('');
-  await untilKeyWait(page, 0);
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-recording')]);
-  await Promise.all([page.waitForNavigation(), chooser.accept([path.join(Recordings, '1.18', 'solo_crashes.rec')])]);
-  assert.match(page.url(), /\?opened=solo_crashes\.rec$/);
-  await page.waitForFunction(() => window.glimbos.state === 'running' && window.glimbos.recording.pace,
-                             {polling: 100, timeout: 20000});
+// A recording opened (by the button or a drop) is played from the page's
+// start: the page loads anew with it.
+async function playsOpened(page, name) {
+  assert.match(page.url(), new RegExp('\\?opened=' + name.replace('.', '\\.') + '$'));
+  await replaying(page);
   for (let i = 0; i < 4; ++i) await page.keyboard.press('+');
   await ended(page);
   assert.strictEqual(await page.evaluate(() => window.glimbos.exitCode), 0);
   assert.deepStrictEqual(page.errors, []);
   await page.browserContext().close();
+}
+
+test('a recording opened with the button is replayed', async () => {
+  const page = await open('');
+  await untilKeyWait(page, 0);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-recording')]);
+  await Promise.all([page.waitForNavigation(), chooser.accept([path.join(Recordings, '1.18', 'solo_crashes.rec')])]);
+  await playsOpened(page, 'solo_crashes.rec');
+});
+
+test('a recording dropped on the page is replayed', async () => {
+  const page = await open('');
+  await untilKeyWait(page, 0);
+  const text = fs.readFileSync(path.join(Recordings, 'pause_speed_give_up.rec'), 'latin1');
+  await Promise.all([page.waitForNavigation(), page.evaluate((text) => {
+    const files = new DataTransfer();
+    files.items.add(new File([text], 'dropped.rec'));
+    document.getElementById('game').dispatchEvent(
+        new DragEvent('drop', {dataTransfer: files, bubbles: true, cancelable: true}));
+  }, text)]);
+  await playsOpened(page, 'dropped.rec');
 });
