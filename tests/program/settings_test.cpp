@@ -199,9 +199,10 @@ std::vector<int> AfterTheSpace(const std::vector<int>& bytes) {
 class KeysOfOnesOwn : public harness::XTest {
  protected:
   // A two-player game, TRACY and LOUIS, recorded in the folder, up to the
-  // get-ready picture left with Space.
-  std::string StartDuo(harness::Process& game, const Config& config) {
+  // get-ready picture left with Space; at the speed given, if one is.
+  std::string StartDuo(harness::Process& game, const Config& config, const std::string& speed = "") {
     harness::CopyGameData(dir_);
+    if (!speed.empty()) dir_.Write("SPEED.DAT", speed);
     EXPECT_TRUE(game.Start({GLIMBOS_BINARY, dir_.Path(), Display(), false, {config.Variable()},
                             {"--window", "--record", dir_.File("game.rec")}}));
     std::string window = game.FindWindow();
@@ -288,6 +289,44 @@ TEST_F(KeysOfOnesOwn, ByPlaceOnAFrenchLayout) {
   harness::Sleep(0.3);
   GiveUpAndCheck(game, window);
   const std::vector<int> expected = {'z', 'q', 'w', 'a', 27, 27, 27};
+  EXPECT_EQ(AfterTheSpace(RecordedKeys(dir_.File("game.rec"))), expected);
+}
+
+// What README, --help and the manual say of Caps Lock, on the real
+// keyboard: w gives W, which steers no worm; p gives P, which pauses
+// nothing and turns worm one down, as the down arrow's scan code; k gives
+// K, the left arrow's.
+TEST_F(KeysOfOnesOwn, CapsLockAsTheDocsSayIt) {
+  Config config;
+  harness::Process game;
+  // The slowest speed, so worm one turns before the wall below it.
+  const std::string window = StartDuo(game, config, "0");
+  ASSERT_FALSE(window.empty());
+  // Pressed as they are: Key clears the modifiers, Caps Lock among them.
+  auto pressWithCapsLock = [&](const std::vector<std::string>& keys) {
+    game.Xdotool({"windowfocus", "--sync", window});
+    std::vector<std::string> arguments{"key", "--delay", "20"};
+    arguments.insert(arguments.end(), keys.begin(), keys.end());
+    EXPECT_TRUE(game.Xdotool(arguments));
+  };
+  pressWithCapsLock({"Caps_Lock", "w", "p"});
+  harness::Sleep(0.45);  // a step and a half at the slowest speed
+  pressWithCapsLock({"k"});
+  // Worm one went down a step or two, then left.
+  int column = 0, row = 0;
+  play::Picture shot;
+  bool left = false;
+  for (double until = harness::Now() + 10; !left && harness::Now() < until;)
+    left = play::FindSprite(shot = play::Shot(game, window), "tracydirl", column, row);
+  EXPECT_TRUE(left) << "K turns worm one left";
+  EXPECT_GT(row, 6) << "after P turned it down";
+  EXPECT_TRUE(play::FindSprite(shot, "louisdirl", column, row)) << "W steers worm two nowhere";
+  EXPECT_FALSE(play::StopSignShows(shot)) << "and P is no pause";
+  harness::Sleep(0.5);
+  EXPECT_NE(play::Shot(game, window), shot) << "the worms go on";
+  pressWithCapsLock({"Caps_Lock"});
+  GiveUpAndCheck(game, window);
+  const std::vector<int> expected = {'W', 'P', 'K', 27, 27, 27};
   EXPECT_EQ(AfterTheSpace(RecordedKeys(dir_.File("game.rec"))), expected);
 }
 
