@@ -79,6 +79,10 @@ std::string Expected(const RecordedInput* input) {
   if (input == nullptr) return runLeft > 0 ? "KeyPressed or GetTimeOfDay" : "KeyPressed (no key waiting)";
   if (input->kind == InputKind::Key) return "ReadKey giving " + std::to_string(input->byte);
   if (input->kind == InputKind::Yes) return "KeyPressed (a key waiting)";
+  // The readings a repeat owes come before the next clock entry's.
+  if (runLeft > 0)
+    return std::to_string(runLeft) + " more GetTimeOfDay giving " + TimeText(runTime) + " before " +
+           TimeText(input->time);
   return "GetTimeOfDay giving " + TimeText(input->time);
 }
 

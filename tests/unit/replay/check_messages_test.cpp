@@ -35,6 +35,8 @@ TEST(CheckMessages, HandEditsGiveTheDocumentedLineAndExitCode) {
       {"a clock repeat with no room before the next reading", "clock 5 12:11:52.52\n", "clock 5 12:11:52.52 x2\n", 2,
        "line 14: a clock reading repeated 2 times, but only 0 calls that no entry lists come before the next clock "
        "reading"},
+      {"a clock repeat the game does not read to its end", "clock 42 12:11:58.07\n", "clock 42 12:11:58.07 x3\n", 1,
+       "call 77: expected 2 more GetTimeOfDay giving 12:11:58.07 before 12:12:02.90, came GetTimeOfDay"},
       {"another version", "version 1.18", "version 9.99", 2, "recorded by GLIMBOS 9.99; " + other},
       {"a newer format", "GLIMBOS RECORDING 1\n# One game of GLIMBOS, call by call; docs/recording.md says how to "
                          "read it.\nversion 1.18",
