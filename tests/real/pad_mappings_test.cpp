@@ -41,6 +41,8 @@ TEST(PadMappings, TheLinesThatCanBeThePads) {
       {"a line end of CR LF kept for SDL", exact + "\r\n", exact + "\r\n"},
       {"comments and blank lines", "# 030012345e0400008e02000014010000\n\n" + exact + "\n", exact + "\n"},
       {"a line without a comma", "030012345e0400008e02000014010000\n", ""},
+      {"a line with a NUL byte, which SDL reads no further than", exact + std::string(1, '\0') + "x\n" + noChecksum,
+       noChecksum + "\n"},
       {"a GUID cut short: zeros after it", "030012345e040000,Short,a:b0,\n", ""},
       {"for no single pad: not here", "default,Any,a:b0,platform:Linux,\n", ""},
   };
@@ -60,7 +62,7 @@ TEST(PadMappings, OnlyTheLastLinesForOnePad) {
   EXPECT_EQ(For(text), last);
 }
 
-TEST(PadMappings, TheLastLineForNoSinglePadOfEachKind) {
+TEST(PadMappings, TheLastLineForNoSinglePadOfEachKindInTheFilesOrder) {
   const std::string text =
       "default,First,a:b0,platform:Linux,\n"
       "030000005e0400008e02000014010000,A pad,a:b0,platform:Linux,\n"
@@ -71,8 +73,8 @@ TEST(PadMappings, TheLastLineForNoSinglePadOfEachKind) {
       "xinput,Second,a:b1,platform:Linux,";
   EXPECT_EQ(GeneralMappingLines(text.data(), text.size()),
             "Default,Second,a:b1,platform:Linux,\n"
-            "xinput,Second,a:b1,platform:Linux,\n"
-            "hidapi,Only,a:b0,platform:Linux,\n");
+            "hidapi,Only,a:b0,platform:Linux,\n"
+            "xinput,Second,a:b1,platform:Linux,\n");
   EXPECT_EQ(GeneralMappingLines("", 0), "");
 }
 

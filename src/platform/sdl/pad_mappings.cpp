@@ -13,14 +13,16 @@ struct Line {
   size_t length;  // up to its '\n', which is not counted
 };
 
-// Each line of the text in turn, as SDL splits it: at '\n' only.
+// Each line of the text in turn, as SDL splits it: at '\n' only. SDL
+// reads its text only up to a NUL byte, so a line holding one is none.
 template <typename Visit>
 void EachLine(const char* text, size_t size, Visit visit) {
   const char* end = text + size;
   for (const char* at = text; at < end;) {
     const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at));
     const char* stop = found != nullptr ? static_cast<const char*>(found) : end;
-    if (stop > at) visit(Line{at, static_cast<size_t>(stop - at)});
+    const size_t length = static_cast<size_t>(stop - at);
+    if (length > 0 && std::memchr(at, '\0', length) == nullptr) visit(Line{at, length});
     at = stop + 1;
   }
 }
@@ -82,10 +84,15 @@ std::string GeneralMappingLines(const char* text, size_t size) {
     const int kind = GeneralKind(field, length);
     if (kind >= 0) last[kind] = line;
   });
+  // In the file's order, as a pad's lines are.
   Line found[GeneralKinds];
   int count = 0;
-  for (const Line& line : last)
-    if (line.start != nullptr) found[count++] = line;
+  for (const Line& line : last) {
+    if (line.start == nullptr) continue;
+    int at = count++;
+    for (; at > 0 && found[at - 1].start > line.start; --at) found[at] = found[at - 1];
+    found[at] = line;
+  }
   return Joined(found, count);
 }
 

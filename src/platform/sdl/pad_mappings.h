@@ -15,7 +15,8 @@
 constexpr int MostLinesForAPad = 16;
 
 // The lines for no single pad ("default", "xinput", "hidapi" in place of
-// the GUID): the last one of each, which is the one SDL keeps.
+// the GUID): the last one of each, which is the one SDL keeps, in the
+// file's order.
 std::string GeneralMappingLines(const char* text, size_t size);
 
 // The lines whose GUID can be a pad's of this GUID, in the file's order.
