@@ -184,3 +184,44 @@ write("fuzz_recording", "cut_short", RECORDING[:-20])
 write("fuzz_recording", "other_format", RECORDING.replace(b"RECORDING 1", b"RECORDING 2"))
 write("fuzz_recording", "no_graphics", RECORDING.replace(b"graphics yes", b"graphics no")
       .replace(b'start speed "170"', b"start speed missing"))
+
+# --- the pads: a GUID and a mapping file, then pad events ---
+PAD = bytes([0x03, 0x00, 0x12, 0x34, 0x5e, 0x04, 0x00, 0x00, 0x8e, 0x02, 0x00, 0x00, 0x14, 0x01, 0x00, 0x00])
+MAPPINGS = (b"# the player's own\n030000005e0400008e02000014010000,A pad,a:b0,platform:Linux,\r\n"
+            b"default,Any,a:b0,platform:Linux,\nxinput,X,a:b0,\n050000005e0400008e02000014010000,Other,a:b0,\n"
+            b"030012345e0400008e02000010010000,Same,b:b1,platform:Linux,")
+
+
+def pad_ops(mappings, *ops):
+    seed = Input()
+    for byte in PAD:
+        seed.number(byte, 0, 255)
+    seed.number(len(mappings), 0, 2048).bytes(mappings)
+    for op in ops:
+        seed.number(op[0], -1, 2).number(op[1], 0, 6)  # the seat, then what happens
+        if op[1] in (0, 1):  # plugged in or out: the pad's id
+            seed.number(op[2], 0, 3)
+        elif op[1] == 2:  # a button
+            seed.number(op[2], 0, 16)
+        elif op[1] == 3:  # an axis moved
+            seed.number(op[2], 0, 5).number(op[3], -32768, 32767)
+        elif op[1] == 4:  # a reading: buttons held, stick, triggers
+            seed.number(op[2], 0, 2**32 - 1)
+            for value in op[3:7]:
+                seed.number(value, -32768, 32767)
+        elif op[1] == 5:  # what the keys steer
+            seed.number(op[2], 0, 3)
+        else:  # the keyboard types
+            seed.number(op[2], 0, 255)
+    return seed.build()
+
+
+UP_, DOWN_, LEFT_, RIGHT_ = 11, 12, 13, 14  # the d-pad in SDL's order
+write("fuzz_pads", "name_typed", pad_ops(MAPPINGS, (0, 0, 1), (0, 5, 3), (0, 2, UP_), (0, 2, UP_), (0, 2, RIGHT_),
+                                         (0, 2, DOWN_), (0, 2, LEFT_), (0, 2, LEFT_), (0, 3, 1, 30000), (0, 2, 6),
+                                         (0, 2, 0), (0, 5, 3), (0, 6, 120), (0, 2, UP_), (0, 2, 0)))
+write("fuzz_pads", "play_and_read", pad_ops(MAPPINGS, (0, 0, 2), (0, 0, 3), (0, 5, 2), (1, 2, DOWN_),
+                                            (0, 3, 0, -30000), (0, 3, 4, 32767), (1, 4, 1 << 12 | 1 << 9, 0, 20000,
+                                                                                   0, 30000),
+                                            (0, 1, 2), (0, 5, 1), (1, 4, 0, 0, 0, 0, 0), (0, 5, 0), (0, 2, UP_)))
+write("fuzz_pads", "empty", pad_ops(b""))
