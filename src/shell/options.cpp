@@ -157,7 +157,7 @@ void ReadGameOptions(int argc, char** argv) {
   }
   // Only once the whole line is known to be right. A check plays from the
   // recording alone; a replay and --keys write nothing.
-  if (tape != Check) ReadSettingsFile(tape < 0 && !keys);
+  if (tape != Check) ReadSettingsFile(tape != Replay && !keys);
   if (keys) ShowKeys();
   if (tape == Record) ChooseRecording(tapeFile);
   if (tape == Replay || tape == Check) ChooseReplay(tapeFile, tape == Check);
