@@ -70,7 +70,7 @@ bool TriggerPressed(Trigger& trigger, int16_t value);
 // The keys a move of the pad in a seat (0 for the first pad, 1 for the
 // second) gives: the arrow keys or w a s d by seat when two worms play;
 // both when one does, so either pad steers it whatever seat it plays
-// from; the arrow keys elsewhere, which no screen but play takes (so a
-// name being typed gets no letter from a pad). Gives how many keys it
-// wrote to keys.
+// from; the arrow keys on the menus, which none of them takes. (While a
+// name is typed the moves type it: name_typing.h.) Gives how many keys
+// it wrote to keys.
 int SteeringKeys(int seat, Direction direction, Steering steering, BiosKey (&keys)[2]);
