@@ -4,20 +4,14 @@
 
 #include "platform/player_settings.h"
 #include "platform/sdl/picture_fit.h"
+#include "platform/sdl/sdl_state.h"
 #include "platform/sdl/views.h"
 #include "platform/surface.h"
 #include "platform/vga_palette.h"
 
 namespace {
 
-struct Renderer {
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* surface = nullptr;   // 320 x 200, the palette applied
-  SDL_Texture* enlarged = nullptr;  // whole multiples of it, nearest neighbour
-  int enlargedWidth = 0, enlargedHeight = 0;
-  uint32_t colours[256] = {};
-};
-Renderer gpu;
+SdlState::Renderer& gpu = Sdl.gpu;
 
 void DestroyTextures() {
   if (gpu.enlarged) SDL_DestroyTexture(gpu.enlarged);
@@ -101,7 +95,7 @@ bool Accelerated() {
 }  // namespace
 
 bool StartAcceleratedView(SDL_Window* window, bool anyRenderer) {
-  gpu = Renderer();
+  gpu = SdlState::Renderer();
   // No vsync: presenting must never hold up a timed delay.
   gpu.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!gpu.renderer) gpu.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);

@@ -1,13 +1,9 @@
 #include "platform/sdl/attention.h"
+#include "platform/sdl/sdl_state.h"
 
 namespace {
 
-struct Attention {
-  bool hadFocus = false;
-  bool focused = false;
-  bool minimised = false;
-};
-Attention attention;
+SdlState::Attention& attention = Sdl.attention;
 
 }  // namespace
 
@@ -33,7 +29,7 @@ void NoteWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-void ForgetAttention() { attention = Attention(); }
+void ForgetAttention() { attention = SdlState::Attention(); }
 
 bool AttentionAway() {
   // A window without a window manager may never be given the focus; it

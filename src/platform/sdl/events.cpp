@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include "platform/key_buffer.h"
+#include "platform/sdl/sdl_state.h"
 #include "platform/surface.h"
 #include "platform/posix/clock.h"
 #include "platform/posix/input_keys.h"
@@ -17,7 +18,7 @@
 namespace {
 
 // The exit code the window asked for, or NoExit.
-int windowExit = NoExit;
+int& windowExit = Sdl.events.windowExit;
 
 bool AltHeld(uint16_t modifiers) { return (modifiers & KMOD_ALT) != 0; }
 
@@ -72,7 +73,7 @@ void Handle(const SDL_Event& event) {
 }
 
 // The display calls made up to the last look at the events.
-int64_t callsWhenLooked = -1;
+int64_t& callsWhenLooked = Sdl.events.callsWhenLooked;
 
 // True when there was an event.
 bool HandleWaiting() {

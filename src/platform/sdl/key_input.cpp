@@ -6,25 +6,15 @@
 #include "platform/pc_keys.h"
 #include "platform/sdl/key_bindings.h"
 #include "platform/sdl/key_places.h"
+#include "platform/sdl/sdl_state.h"
 
 namespace {
 
 using Code = PcCode;
 constexpr Code None{Code::Nothing, {}};
 
-// Text that follows a key press already given as a code (Alt+X gives 45,
-// not "x") is dropped.
-bool dropText = false;
-
-// Right Alt is AltGr on many layouts: Right Alt with a key is Alt+key only
-// when its text is that very key's own; any other text (AltGr+q types "@"
-// on a German layout) is a typed character.
-struct PendingAlt {
-  bool waiting = false;
-  Code code = None;
-  SDL_Keycode key = SDLK_UNKNOWN;
-};
-PendingAlt pendingAlt;
+bool& dropText = Sdl.keys.dropText;
+SdlState::Keys::PendingAlt& pendingAlt = Sdl.keys.pendingAlt;
 
 void Give(Code code) {
   if (code.kind == Code::Key) PostKey(code.key);

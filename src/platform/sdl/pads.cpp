@@ -14,12 +14,13 @@
 #include "platform/posix/player_folders.h"
 #include "platform/sdl/pad_mappings.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_state.h"
 
 namespace {
 
 // The controller SDL opened for the pad in each seat.
-SDL_GameController* controllers[PadSeats] = {};
-bool started = false;
+SDL_GameController* (&controllers)[PadSeats] = Sdl.pads.controllers;
+bool& started = Sdl.pads.started;
 
 static_assert(static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
               "pad_rules.h lists SDL's buttons in SDL's order");

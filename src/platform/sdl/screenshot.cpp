@@ -15,13 +15,14 @@
 #include "platform/files/files_whole.h"
 #include "platform/player_settings.h"
 #include "platform/posix/player_folders.h"
+#include "platform/sdl/sdl_state.h"
 #include "platform/surface.h"
 #include "platform/vga_palette.h"
 
 namespace {
 
 constexpr int Names = 1000;
-int nextNumber = 0;
+int& nextNumber = Sdl.screenshots.nextNumber;
 
 // The picture's pixels are taller than wide: 320 x 200 shown 4:3 makes
 // each 4/320 of the width by 3/200 of the height, 5 : 6. So 6 of them

@@ -1,9 +1,10 @@
 #include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_state.h"
 
 #include <SDL.h>
 
 namespace {
-bool started = false;
+bool& started = Sdl.session.started;
 }
 
 bool StartSdl(uint32_t subsystems) {

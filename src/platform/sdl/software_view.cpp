@@ -2,21 +2,14 @@
 
 #include "platform/player_settings.h"
 #include "platform/sdl/picture_fit.h"
+#include "platform/sdl/sdl_state.h"
 #include "platform/sdl/views.h"
 #include "platform/surface.h"
 #include "platform/vga_palette.h"
 
 namespace {
 
-struct Framebuffer {
-  SDL_Window* window = nullptr;
-  SDL_Surface* surface = nullptr;  // the window's, as it was last drawn into
-  int width = 0, height = 0;
-  uint32_t format = 0;
-  PictureFit fit;
-  uint32_t colours[256] = {};  // the palette in the framebuffer's pixel format
-};
-Framebuffer framebuffer;
+SdlState::Framebuffer& framebuffer = Sdl.framebuffer;
 
 void Prepare(SDL_Surface* surface) {
   framebuffer.surface = surface;
@@ -129,13 +122,13 @@ int DrawChanges(SDL_Surface* surface, const uint8_t* screen, const uint8_t* prev
 bool StartSoftwareView(SDL_Window* window) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr || !Writable(surface)) return false;
-  framebuffer = Framebuffer();
+  framebuffer = SdlState::Framebuffer();
   framebuffer.window = window;
   Prepare(surface);
   return true;
 }
 
-void StopSoftwareView() { framebuffer = Framebuffer(); }
+void StopSoftwareView() { framebuffer = SdlState::Framebuffer(); }
 
 bool ShowSoftware(const uint8_t* screen, const uint8_t* previous) {
   if (framebuffer.window == nullptr) return false;

@@ -5,6 +5,7 @@
 #include "platform/player_settings.h"
 #include "platform/posix/clock.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_state.h"
 #include "platform/sdl/speaker_device.h"
 
 // Every change of the tone is stamped with the time it was asked for and
@@ -16,7 +17,7 @@ namespace {
 constexpr int SampleRate = 48000;
 constexpr int BufferSamples = 240;       // 5 ms
 constexpr int64_t Latency = 12'000'000;  // ns; more than two buffers
-constexpr float FullVolume = 0.15f;      // at --volume 100
+constexpr float FullVolume = SdlState::Speaker::FullVolume;
 constexpr float RampStep = 1.0f / 48;    // 1 ms to full volume and back to silence
 constexpr int64_t Second = 1'000'000'000;
 // The way out waits at most this much past the latency for the last
@@ -27,43 +28,16 @@ constexpr Uint32 PlayOutLookMs = 1;
 // the audio thread costs nothing on a silent screen.
 constexpr int64_t SleepAfterSamples = SampleRate / 4;
 
-struct Change {
-  int64_t at;        // monotonic ns
-  double frequency;  // 0 for off
-};
+using Change = SdlState::Speaker::Change;
+constexpr int QueueSize = SdlState::Speaker::QueueSize;
 
-constexpr int QueueSize = 64;
-
-struct Voice {
-  // Shared with the callback under voiceLock.
-  Change queue[QueueSize];
-  int first = 0, count = 0;
-  bool closing = false;  // the device is about to close: no more sleep
-  bool held = false;     // held silent: the stream runs on, silent
-  // The callback's own.
-  bool anchored = false;
-  int64_t anchorTime = 0;  // the stamp that maps to anchorSample
-  int64_t anchorSample = 0;
-  int64_t rendered = 0;  // samples produced so far
-  double frequency = 0;  // what is asked for now
-  double sounding = 0;   // what sounds, kept through the fade-out
-  double phase = 0;      // 0 to 1, continuous across pitch changes
-  float gain = 0;
-  float volume = FullVolume;  // the player's share of it, set as the device opens
-  int64_t silentSamples = 0;  // rendered since the voice last sounded
-};
-
-Voice voice;
-SDL_AudioDeviceID device = 0;
-// The callback sleeps on wake holding SDL's device lock, so the voice has
-// a lock of its own rather than that one.
-SDL_mutex* voiceLock = nullptr;
-SDL_cond* wake = nullptr;
-bool triedToOpen = false;
-// What the game last asked for (0 for silence), and whether the speaker is
-// held silent meanwhile.
-double asked = 0;
-bool held = false;
+SdlState::Speaker::Voice& voice = Sdl.speaker.voice;
+SDL_AudioDeviceID& device = Sdl.speaker.device;
+SDL_mutex*& voiceLock = Sdl.speaker.voiceLock;
+SDL_cond*& wake = Sdl.speaker.wake;
+bool& triedToOpen = Sdl.speaker.triedToOpen;
+double& asked = Sdl.speaker.asked;
+bool& held = Sdl.speaker.held;
 
 // The sample at which a change stamped at the given time sounds.
 int64_t SampleOf(int64_t at) { return voice.anchorSample + (at + Latency - voice.anchorTime) * SampleRate / Second; }
@@ -249,5 +223,5 @@ void ReleaseSpeaker() {
   triedToOpen = false;
   asked = 0;
   held = false;
-  voice = Voice();
+  voice = SdlState::Speaker::Voice();
 }

@@ -4,8 +4,12 @@
 #include "platform/posix/signals.h"
 #include "platform/posix/terminal.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_state.h"
 
-void StartDevices() { WatchSignals(); }
+void StartDevices() {
+  ResetSdl();
+  WatchSignals();
+}
 
 void RestoreConsole() { RestoreTerminal(); }
 

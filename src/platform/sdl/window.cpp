@@ -12,6 +12,7 @@
 #include "platform/sdl/attention.h"
 #include "platform/sdl/pads.h"
 #include "platform/sdl/sdl_session.h"
+#include "platform/sdl/sdl_state.h"
 #include "platform/sdl/speaker_device.h"
 #include "platform/sdl/views.h"
 #include "platform/sdl/window_icon.h"
@@ -25,30 +26,15 @@ constexpr int WindowScale = 3;
 constexpr int WindowWidth = ScreenWidth * WindowScale;
 constexpr int WindowHeight = WindowWidth * 3 / 4;
 
-enum class Path { Software, Accelerated };
+using Path = SdlState::Window::Path;
 
 // How the window may be drawn, in the order to try.
 enum class Attempt { Software, GraphicsCard, AnyRenderer };
 
-struct View {
-  SDL_Window* window = nullptr;
-  Path path = Path::Software;
-  bool videoStarted = false;
-  bool fullScreen = true;
-  bool needsRedraw = true;
-  bool firstFrameShown = false;
-  int64_t frameTime = 1'000'000'000 / 60;
-  WindowPlace place;  // its display, and its place and size as a window
-  int connection = -1;
-};
-View view;
-int64_t displayCalls = 0;
-// The window's title: the game's name, and the note after it.
-char pictureTitle[80] = "GLIMBOS";
-
-// Why the last window could not be had, as SDL says; told on stderr
-// beside the game's own line, which names no cause.
-char whyNoWindow[256];
+SdlState::Window& view = Sdl.window;
+int64_t& displayCalls = Sdl.window.displayCalls;
+char (&pictureTitle)[80] = Sdl.window.title;
+char (&whyNoWindow)[256] = Sdl.window.whyNoWindow;
 
 void NoteWhy(const char* what, const char* reason) {
   std::snprintf(whyNoWindow, sizeof whyNoWindow, "%s%s%s", what, reason[0] != '\0' ? ": " : "", reason);
