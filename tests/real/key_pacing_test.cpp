@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/devices.h"
@@ -32,6 +34,9 @@ struct Machine {
   int64_t nowNs = 0;
   int64_t frameIntervalNs = 0;
   int64_t keyAtMs = -1;  // a key press to come, -1 for none
+  // Key presses to come, in order, each given at the first look at or
+  // after its time, one a look: as a window's events arrive a little apart.
+  std::vector<std::pair<int64_t, char>> presses;
   int64_t awayFromMs = -1, awayUntilMs = -1;  // the window covered
   bool stale = true;
   std::vector<Frame> frames;
@@ -43,6 +48,10 @@ void PostDueKey() {
   if (machine.keyAtMs >= 0 && machine.keyAtMs * Millisecond <= machine.nowNs) {
     PostCharacter('x');
     machine.keyAtMs = -1;
+  }
+  if (!machine.presses.empty() && machine.presses.front().first * Millisecond <= machine.nowNs) {
+    PostCharacter(static_cast<uint8_t>(machine.presses.front().second));
+    machine.presses.erase(machine.presses.begin());
   }
 }
 
@@ -148,6 +157,34 @@ TEST(KeyPacing, AKeyEndsTheWaitAtOnce) {
   }
 }
 
+// Two keys pressed together, the second given a millisecond after the
+// first: a loop of key tests reads both in one look, as the PC's loop found
+// both in its buffer, so the later one counts. A step of play (its test
+// right after a delay) never waits for the second, so the step keeps its
+// time.
+TEST(KeyPacing, KeysPressedTogetherAreOneLooksUnlessInAStep) {
+  struct Case {
+    const char* what;
+    bool afterDelay;
+    const char* read;
+    int64_t endMs;
+  };
+  const Case cases[] = {
+      {"a loop of key tests", false, "ab", 1},
+      {"a step of play", true, "a", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(1'000'000'000 / 60);
+    machine.presses = {{0, 'a'}, {1, 'b'}};
+    if (c.afterDelay) GameDelayed();
+    std::string read;
+    while (LiveKeyPressed()) read += static_cast<char>(LiveReadKey());
+    EXPECT_EQ(read, c.read);
+    EXPECT_EQ(machine.nowNs, c.endMs * Millisecond);
+  }
+}
+
 }  // namespace
 
 // The back-end: time passes only while the front waits, and then exactly
@@ -156,6 +193,8 @@ int WaitForDeviceEvents(int milliseconds, WaitReason) {
   if (milliseconds > 0) {
     int64_t until = machine.nowNs + milliseconds * Millisecond;
     if (machine.keyAtMs >= 0 && machine.keyAtMs * Millisecond < until) until = machine.keyAtMs * Millisecond;
+    if (!machine.presses.empty() && machine.presses.front().first * Millisecond < until)
+      until = machine.presses.front().first * Millisecond;
     if (until > machine.nowNs) machine.nowNs = until;
     machine.waitEndsMs.push_back(machine.nowNs / Millisecond);
   }

@@ -60,7 +60,9 @@ bool LiveKeyPressed() {
   const bool surfaceShown = polling && ShowDueFrame();
   const int before = BufferedBytes();
   PumpDevices(WaitReason::KeyTest);
-  if (BufferedBytes() > before && !stepping) AwaitDevices(BurstWaitMs, WaitReason::KeyTest);
+  // The wait for the rest of a burst is no frame's: a frame due now waits
+  // the millisecond.
+  if (BufferedBytes() > before && !stepping) HaltIfAsked(WaitForDeviceEvents(BurstWaitMs, WaitReason::KeyTest));
   if (BufferedBytes() > 0) return true;
   ++emptyTests;
   if (polling) {
