@@ -141,3 +141,12 @@ PcKey KeyTyping(uint32_t character) {
 }
 
 char CharacterOf(PcKey key) { return Rows[static_cast<int>(key)].own; }
+
+char ShiftedCharacterOf(PcKey key) {
+  const char own = CharacterOf(key);
+  if (own >= 'a' && own <= 'z') return static_cast<char>(own - 'a' + 'A');
+  constexpr char Plain[] = "`1234567890-=[]\\;',./ ", Shifted[] = "~!@#$%^&*()_+{}|:\"<>? ";
+  for (int i = 0; Plain[i] != '\0'; ++i)
+    if (Plain[i] == own && own != 0) return Shifted[i];
+  return 0;
+}

@@ -42,3 +42,5 @@ PcKey KeyTyping(uint32_t character);
 // The character that key types without Shift on the US layout; 0 for
 // the keys that type none.
 char CharacterOf(PcKey key);
+// And the one it types with Shift there.
+char ShiftedCharacterOf(PcKey key);

@@ -60,8 +60,8 @@ bool ReadBoundKey(int action, const char* value, SettingReason& why) {
     bound.key = key;
   } else if (KeyNamed(value, key)) {
     bound.way = BoundKey::ByName;
-    if (UsCharacter(key) != 0) {
-      bound.character = static_cast<uint8_t>(UsCharacter(key));
+    if (CharacterOf(key) != 0) {
+      bound.character = static_cast<uint8_t>(CharacterOf(key));
     } else {
       bound.key = key;
     }
@@ -209,8 +209,8 @@ void BoundKeyText(int action, char (&text)[24]) {
     std::snprintf(text, sizeof text, "@%s", KeyName(bound.key));
   } else if (bound.character == 0) {
     std::snprintf(text, sizeof text, "%s", KeyName(bound.key));
-  } else if (UsKeyTyping(bound.character) != PcKey::Other) {
-    std::snprintf(text, sizeof text, "%s", KeyName(UsKeyTyping(bound.character)));
+  } else if (KeyTyping(bound.character) != PcKey::Other) {
+    std::snprintf(text, sizeof text, "%s", KeyName(KeyTyping(bound.character)));
   } else {
     // The character's own UTF-8.
     const uint32_t c = bound.character;

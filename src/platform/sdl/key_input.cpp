@@ -2,7 +2,6 @@
 
 #include "platform/code_page.h"
 #include "platform/key_buffer.h"
-#include "platform/key_names.h"
 #include "platform/pc_keys.h"
 #include "platform/sdl/key_bindings.h"
 #include "platform/sdl/key_places.h"
@@ -44,10 +43,10 @@ void GiveBound(const StandsFor& part, uint16_t modifiers) {
     Give(code);
     return;
   }
-  const char own = UsCharacter(part.key);
+  const char own = CharacterOf(part.key);
   const bool letter = own >= 'a' && own <= 'z';
   const bool capital = shift != (letter && (modifiers & KMOD_CAPS) != 0);
-  const char typed = capital ? UsShiftedCharacter(part.key) : own;
+  const char typed = capital ? ShiftedCharacterOf(part.key) : own;
   if (typed != 0) PostCharacter(static_cast<uint8_t>(typed));
 }
 
