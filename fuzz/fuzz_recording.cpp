@@ -28,6 +28,16 @@ void CheckRules(const Recording& r) {
     lastCheckpoint = output.checkpoint;
   }
   if (r.exitCode < 0 || r.exitCode > 255) Fail("an exit code out of range");
+  // A clock reading's repeats fall on unlisted calls before the next
+  // clock reading, or before the end.
+  for (size_t i = 0; i < r.inputs.size(); ++i) {
+    if (r.inputs[i].kind != InputKind::Clock) continue;
+    size_t next = i + 1;
+    while (next < r.inputs.size() && r.inputs[next].kind != InputKind::Clock) ++next;
+    const int64_t before = next < r.inputs.size() ? r.inputs[next].call : r.calls + 1;
+    const int64_t unlisted = before - r.inputs[i].call - 1 - static_cast<int64_t>(next - i - 1);
+    if (r.inputs[i].count - 1 > unlisted) Fail("a clock repeat with no room for its readings");
+  }
 }
 
 }  // namespace
