@@ -10,7 +10,6 @@
 namespace {
 
 using Code = PcCode;
-constexpr Code None{Code::Nothing, {}};
 
 bool& dropText = Sdl.keys.dropText;
 SdlState::Keys::PendingAlt& pendingAlt = Sdl.keys.pendingAlt;
