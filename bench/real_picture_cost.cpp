@@ -420,6 +420,9 @@ int main(int argc, char** argv) {
   }
   const fs::path folder = GameFolder("picture", data);
   support::WriteBytes(folder / "TOP 10.DAT", support::DefaultTable());
+  // The bare program shows the pictures the game shows, 320 x 200.
+  fs::create_directories(folder / "config/glimbos");
+  support::WriteBytes(folder / "config/glimbos/glimbos.conf", "true-size-screenshots = yes\n");
 
   std::vector<uint8_t> title;
   if (!TakePictures(games[0], folder, title)) {

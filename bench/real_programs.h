@@ -40,7 +40,9 @@ inline long StatusKilobytes(pid_t pid, const char* field) {
 inline std::filesystem::path GameFolder(const std::string& name, const std::filesystem::path& data) {
   std::string pattern = "/tmp/glimbos-" + name + "-XXXXXX";
   const std::filesystem::path folder = mkdtemp(pattern.data());
+  // The game's own window place and settings, never the player's.
   setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
   for (const char* file : {"SPRITES.DAT", "LEVELS.DAT"})
     support::WriteBytes(folder / file, support::ReadBytes(data / file));
   support::WriteBytes(folder / "SPEED.DAT", "170");
