@@ -1,5 +1,6 @@
 #include "platform/replay/recording.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -62,9 +63,11 @@ void AppendFile(std::string& out, const char* key, const RecordedFile& file) {
   }
   size_t from = 0;
   do {
-    size_t end = file.bytes.find('\n', from);
-    end = end == std::string::npos ? file.bytes.size() : end + 1;
-    if (end - from > ChunkBytes) end = from + ChunkBytes;
+    // The line end looked for within the chunk only: a line of megabytes
+    // is not searched again for each of its chunks.
+    const size_t most = std::min(ChunkBytes, file.bytes.size() - from);
+    const void* lineEnd = std::memchr(file.bytes.data() + from, '\n', most);
+    const size_t end = lineEnd == nullptr ? from + most : static_cast<const char*>(lineEnd) - file.bytes.data() + 1;
     out += key;
     out += ' ';
     AppendQuoted(out, file.bytes.data() + from, end - from);
