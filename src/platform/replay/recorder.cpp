@@ -113,7 +113,10 @@ int FinishRecording(int exitCode) {
   count.Checkpoint(EndMark);
   EndTaped(Taped, count, exitCode);
   const std::string text = WriteRecording(Taped);
-  const char* refusal = WriteWholeFile(RecordTarget(), text.data(), text.size());
+  // One that no replay would read is not written: the player hears of it
+  // now, not when the replay refuses it.
+  const char* refusal = text.size() > RecordingLimit ? "it would be larger than any recording (16 MiB)"
+                                                     : WriteWholeFile(RecordTarget(), text.data(), text.size());
   if (refusal == nullptr) return exitCode;
   std::fflush(stdout);
   std::fprintf(stderr, "glimbos: %s: the recording cannot be written: %s\n", Shown(TapePath.c_str()).text, refusal);

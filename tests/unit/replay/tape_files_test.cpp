@@ -1,6 +1,7 @@
 // A recording holds the game's text files whole, as far as a recording can
 // hold anything: a game over a table whose first line is longer than a
-// megabyte checks as recorded.
+// megabyte checks as recorded, and one whose recording would be larger
+// than any replay reads is said not to fit, the file left as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +19,15 @@ namespace {
 constexpr uint8_t EscKey = 27;
 constexpr uint8_t F4 = 62;
 
-// One run of the game on the scripted platform under the tape as chosen;
-// the exit code the way out gives.
-int PlayTaped(bool record, const std::string& path) {
+// One run of the game on the scripted platform under the tape as chosen,
+// by the table screen or straight from the title to the credits; the exit
+// code the way out gives.
+int PlayTaped(bool record, const std::string& path, bool byTheTable = true) {
   support::FreshGame();
-  scripted::PushExtended(F4);  // the table screen, which shows every entry
-  scripted::PushKeyAt(2000, EscKey);
+  if (byTheTable) {
+    scripted::PushExtended(F4);  // the table screen, which shows every entry
+    scripted::PushKeyAt(2000, EscKey);
+  }
   scripted::PushKeyAt(4000, EscKey);  // and quit
   try {
     if (record) {
@@ -55,6 +59,26 @@ TEST(TapeFiles, AGameOverATableWithAMegabyteAndAHalfLineChecksAsRecorded) {
   EXPECT_EQ(support::ReadBytes("TOP 10.DAT"), longTable);
   testing::internal::CaptureStderr();
   EXPECT_EQ(PlayTaped(false, "game.rec"), 0) << testing::internal::GetCapturedStderr();
+}
+
+TEST(TapeFiles, AGameTooLargeToRecordSaysSoAndLeavesTheFileAsItWas) {
+  support::EnterWorkFolder();
+  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
+  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  // 9 MB at the start and 9 MB at the end: more than the 16 MiB a
+  // recording may have.
+  const std::string table = support::DefaultTable();
+  const std::string longTable = "TRACY   00200000" + std::string(9'000'000, 'x') + table.substr(table.find('\n') + 1);
+  support::WriteFile("TOP 10.DAT", longTable);
+  support::WriteFile("SPEED.DAT", "170");
+  support::WriteFile("game.rec", "an older recording");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(PlayTaped(true, "game.rec", false), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "glimbos: game.rec: the recording cannot be written: it would be larger than any recording (16 MiB)\n");
+  // Compared whole, without 18 MB of difference printed.
+  EXPECT_TRUE(support::ReadBytes("game.rec") == "an older recording") << "the older recording was replaced";
+  EXPECT_TRUE(support::ReadBytes("TOP 10.DAT") == longTable) << "the table changed";
 }
 
 }  // namespace
