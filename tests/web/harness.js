@@ -9,7 +9,7 @@ const puppeteer = require('puppeteer-core');
 
 const Types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.png': 'image/png', '.DAT': 'application/octet-stream',
+  '.png': 'image/png', '.DAT': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the files of the given folders, the first that has the name,

@@ -6,6 +6,8 @@
 //   node tests/web/page_test.js build-web/site
 'use strict';
 const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const test = require('node:test');
 const {serve, launch} = require('./harness.js');
@@ -565,6 +567,124 @@ test('the keys for thumbs show on a touch screen, go at a key press and come bac
   await page.waitForFunction(() => document.body.classList.contains('touch'));
   assert.ok(await touchKey(page, 'Enter'), 'no keys for thumbs after a touch');
   await context.close();
+});
+
+test('the manifest names the game, its icons and how it shows when installed', async () => {
+  const page = await openGame();
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    const manifest = await (await fetch(link.href)).json();
+    for (const icon of manifest.icons) {
+      const image = new Image();
+      image.src = new URL(icon.src, link.href).href;
+      await image.decode();
+      icon.drawn = image.naturalWidth + 'x' + image.naturalHeight;
+    }
+    return manifest;
+  });
+  assert.strictEqual(manifest.name, 'GLIMBOS');
+  assert.strictEqual(manifest.short_name, 'GLIMBOS');
+  assert.ok(['standalone', 'fullscreen'].includes(manifest.display), manifest.display);
+  assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+  assert.deepStrictEqual(manifest.icons.map((icon) => [icon.sizes, icon.type, icon.drawn]),
+                         [['192x192', 'image/png', '192x192'], ['512x512', 'image/png', '512x512']]);
+  await page.browserContext().close();
+});
+
+// The site served from a folder of its own (a copy, for a new version to
+// be put in), on a server of its own that can be stopped.
+async function ownSite() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'glimbos-site-'));
+  fs.cpSync(Site, folder, {recursive: true});
+  const own = await serve([folder]);
+  const at = 'http://127.0.0.1:' + own.address().port + '/';
+  return {folder, at, stop: () => { own.close(); own.closeAllConnections(); }};
+}
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+// A reference picture as a URL that needs no server.
+const referenceData = (name) => 'data:image/png;base64,' + fs.readFileSync(path.join(References, name)).toString('base64');
+
+test('with the server stopped, a reload shows the title', async () => {
+  const site = await ownSite();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 960, height: 600});
+  await page.goto(site.at);
+  await untilKeyWait(page, 0);
+  await page.waitForFunction(() => window.glimbos.offlineReady === true);
+  site.stop();
+  await page.reload();
+  await untilKeyWait(page, 0);
+  assert.strictEqual(await differenceFrom(page, referenceData('title.png')), '');
+  await context.close();
+  fs.rmSync(site.folder, {recursive: true, force: true});
+});
+
+test('a new version is said once to be ready, leaves the game running and replaces the old cache', async () => {
+  const site = await ownSite();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 960, height: 600});
+  await page.goto(site.at);
+  await untilKeyWait(page, 0);
+  await page.waitForFunction(() => window.glimbos.offlineReady === true && navigator.serviceWorker.controller);
+  // A new version of the site, found while a game runs.
+  const worker = path.join(site.folder, 'service-worker.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/var Version = '[^']*'/, "var Version = 'next'"));
+  await press(page, 'F1');
+  const waits = await page.evaluate(() => { window.sameGame = true; return window.glimbos.keyWaits; });
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+  await page.waitForFunction(() => window.glimbos.updateReady === true);
+  assert.strictEqual(await page.evaluate(() => document.getElementById('update-ready').hidden), false);
+  // The old version's cache goes; the game goes on in the same page.
+  await page.waitForFunction(async () => (await caches.keys()).join() === 'glimbos-next', {polling: 100});
+  assert.strictEqual(await page.evaluate(() => window.glimbos.keyWaits), waits);
+  await press(page, 'F1');
+  assert.deepStrictEqual(await page.evaluate(() => [window.sameGame, window.glimbos.state]), [true, 'running']);
+  // The next start is the new version's, from its cache alone.
+  site.stop();
+  await page.reload();
+  await untilKeyWait(page, 0);
+  assert.strictEqual(await differenceFrom(page, referenceData('title.png')), '');
+  assert.strictEqual(await page.evaluate(() => document.getElementById('update-ready').hidden), true);
+  await context.close();
+  fs.rmSync(site.folder, {recursive: true, force: true});
+});
+
+test('Save table downloads TOP 10.DAT; Load table takes a table and refuses what is none', async () => {
+  const asked = () => { window.persistAsked = 0; navigator.storage.persist = async () => ++window.persistAsked > 0; };
+  const page = await openGame({}, asked);
+  // The table stored at start-up asked to be kept.
+  assert.strictEqual(await page.evaluate(() => window.persistAsked), 1);
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'glimbos-downloads-'));
+  await page.browserContext().setDownloadBehavior({policy: 'allow', downloadPath: downloads});
+  await page.click('#save-table');
+  const saved = path.join(downloads, 'TOP 10.DAT');
+  for (let tries = 0; !fs.existsSync(saved) && tries < 200; ++tries) await new Promise((resolve) => setTimeout(resolve, 50));
+  assert.strictEqual(fs.readFileSync(saved, 'latin1'), Lines(DefaultTable));
+
+  const load = async (bytes) => {
+    const file = path.join(downloads, 'table.dat');
+    fs.writeFileSync(file, Buffer.from(bytes, 'latin1'));
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#load-table')]);
+    const said = await page.evaluate(() => document.getElementById('table-said').textContent);
+    await chooser.accept([file]);
+    await page.waitForFunction((said) => document.getElementById('table-said').textContent !== said, {}, said);
+    return page.evaluate(() => document.getElementById('table-said').textContent);
+  };
+  const desktops = Lines(['Zo\x89 M   00300000'].concat(DefaultTable.slice(0, 9)));
+  assert.match(await load(desktops), /loaded/);
+  assert.strictEqual(await stored(page, 'top 10.dat'), desktops);
+  assert.strictEqual(await page.evaluate(() => String.fromCharCode(...Module.FS.readFile('/glimbos/top 10.dat'))),
+                     desktops);
+  // Lines ended by LF alone: the game would read one long line.
+  const refusal = await load(DefaultTable.map((row) => row + '\n').join(''));
+  assert.match(refusal, /no high-score table: its line 1 /);
+  assert.strictEqual(await stored(page, 'top 10.dat'), desktops);
+  await press(page, 'F4');
+  assert.notStrictEqual(await differenceFrom(page, 'table.png', [TopTenLetters]), '', 'the loaded table shows');
+  fs.rmSync(downloads, {recursive: true, force: true});
+  await page.browserContext().close();
 });
 
 // Tabs of one browser, each at the name entry of a game given up at once

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int ArtSize = 16;
 constexpr int Sizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes a web app's manifest asks for.
+constexpr int PageSizes[] = {192, 512};
 
 // Tail, body and head in a hook round the cherry: two tiles by two.
 Picture Icon(const std::vector<SpriteArt>& art, int scale) {
@@ -36,5 +38,17 @@ bool WriteIcons(const std::string& folder, const std::string& name, const std::v
     }
     if (!WritePng(sized + "/" + name + ".png", Icon(art, size / ArtSize))) return false;
   }
+  return true;
+}
+
+bool WritePageIcons(const std::string& folder, const std::vector<SpriteArt>& art) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    ReportError({folder, 0}, "cannot be made: " + error.message());
+    return false;
+  }
+  for (int size : PageSizes)
+    if (!WritePng(folder + "/icon-" + std::to_string(size) + ".png", Icon(art, size / ArtSize))) return false;
   return true;
 }

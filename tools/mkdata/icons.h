@@ -10,3 +10,6 @@
 // 16 x 16 art enlarged by whole pixels. False (with an error reported)
 // when one cannot be written.
 bool WriteIcons(const std::string& folder, const std::string& name, const std::vector<SpriteArt>& art);
+// The same icon for the page's manifest: FOLDER/icon-192.png and
+// FOLDER/icon-512.png.
+bool WritePageIcons(const std::string& folder, const std::vector<SpriteArt>& art);

@@ -15,13 +15,14 @@
 namespace {
 
 const char Usage[] =
-    "usage: mkdata --data DIR --out DIR [--sheet FILE.png] [--levels-picture FILE.png] [--icons DIR]\n"
+    "usage: mkdata --data DIR --out DIR [--sheet FILE.png] [--levels-picture FILE.png] [--icons DIR] [--page-icons DIR]\n"
     "  reads DIR/sprites/*.txt and DIR/levels.txt, writes SPRITES.DAT and LEVELS.DAT into --out;\n"
     "  --sheet draws every sprite for review, --levels-picture every level,\n"
-    "  --icons the desktop icon as DIR/NxN/apps/glimbos.png in six sizes\n";
+    "  --icons the desktop icon as DIR/NxN/apps/glimbos.png in six sizes,\n"
+    "  --page-icons the page's as DIR/icon-192.png and DIR/icon-512.png\n";
 
 struct Arguments {
-  std::string data, out, sheet, levelsPicture, icons;
+  std::string data, out, sheet, levelsPicture, icons, pageIcons;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
@@ -32,6 +33,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     if (std::strcmp(argv[i], "--sheet") == 0) target = &arguments.sheet;
     if (std::strcmp(argv[i], "--levels-picture") == 0) target = &arguments.levelsPicture;
     if (std::strcmp(argv[i], "--icons") == 0) target = &arguments.icons;
+    if (std::strcmp(argv[i], "--page-icons") == 0) target = &arguments.pageIcons;
     if (target == nullptr || i + 1 == argc) return false;
     *target = argv[++i];
   }
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
                        WriteWholeFile(arguments.out + "/LEVELS.DAT", ComposeLevelsFile(levels)) &&
                        (arguments.sheet.empty() || WriteContactSheet(arguments.sheet, art)) &&
                        (arguments.levelsPicture.empty() || WriteLevelsPicture(arguments.levelsPicture, art, levels)) &&
-                       (arguments.icons.empty() || WriteIcons(arguments.icons, "glimbos", art));
+                       (arguments.icons.empty() || WriteIcons(arguments.icons, "glimbos", art)) &&
+                       (arguments.pageIcons.empty() || WritePageIcons(arguments.pageIcons, art));
   return written ? 0 : 1;
 }

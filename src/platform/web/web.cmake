@@ -16,7 +16,7 @@ set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web)
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp)
 
-add_executable(glimbos src/shell/main.cpp ${WEB_SOURCES} src/platform/code_page.cpp
+add_executable(glimbos src/shell/main.cpp src/shell/page_table.cpp ${WEB_SOURCES} src/platform/code_page.cpp
                ${PAD_SOURCES} $<TARGET_OBJECTS:platform_front>)
 target_link_libraries(glimbos PRIVATE glimbos_game platform_replay glimbos_files platform_data_folders)
 set_target_properties(glimbos PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR})
@@ -29,7 +29,7 @@ set_target_properties(glimbos PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${S
 set(WEB_LINK_OPTIONS
     -sASYNCIFY -sASYNCIFY_IMPORTS=[WebWait,WebSleepUntil,WebTakeFilesTurn] -sASYNCIFY_IGNORE_INDIRECT -sASYNCIFY_STACK_SIZE=16384
     -sENVIRONMENT=web -sINITIAL_MEMORY=4MB -sALLOW_MEMORY_GROWTH -sTOTAL_STACK=1MB
-    -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebPadPlugged,_WebPadGone,_WebPadRead,_WebBufferedBytes,_WebTyped,_WebPictureCurrent,_GlimbosRecordingSoFar,_GlimbosRecordingSoFarSize]
+    -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebPadPlugged,_WebPadGone,_WebPadRead,_WebBufferedBytes,_WebTyped,_WebTableProblem,_WebPictureCurrent,_GlimbosRecordingSoFar,_GlimbosRecordingSoFarSize]
     -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,stringToUTF8,UTF8ToString]
     --js-library ${WEB_DIR}/library.js)
 target_link_options(glimbos PRIVATE ${WEB_LINK_OPTIONS})
@@ -38,16 +38,38 @@ set_property(TARGET glimbos APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/library.js)
 # modules.
 set_property(TARGET glimbos PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
-# The page and the data files beside the program.
-set(SITE_FILES ${SITE_DIR}/index.html ${SITE_DIR}/page.js ${SITE_DIR}/pads.js ${SITE_DIR}/recordings.js
-    ${SITE_DIR}/SPRITES.DAT ${SITE_DIR}/LEVELS.DAT)
+# The page and the data files beside the program: the page's own files as
+# they are in site/, the data files, the icons for its manifest, and the
+# service worker that keeps them all for playing offline, stamped with
+# their version. A file of the page is named in PAGE_FILES once.
+set(GLIMBOS_WEB_ICONS "" CACHE PATH "The folder that holds the page's icon-192.png and icon-512.png")
+if(NOT EXISTS "${GLIMBOS_WEB_ICONS}/icon-192.png" OR NOT EXISTS "${GLIMBOS_WEB_ICONS}/icon-512.png")
+  message(FATAL_ERROR "GLIMBOS_WEB_ICONS must name a folder with icon-192.png and icon-512.png (mkdata --page-icons)")
+endif()
+set(PAGE_FILES index.html page.js pads.js recordings.js manifest.webmanifest)
+set(SITE_SOURCES)
+foreach(file ${PAGE_FILES})
+  list(APPEND SITE_SOURCES ${WEB_DIR}/site/${file})
+endforeach()
+list(APPEND SITE_SOURCES ${GLIMBOS_WEB_DATA}/SPRITES.DAT ${GLIMBOS_WEB_DATA}/LEVELS.DAT ${GLIMBOS_WEB_ICONS}/icon-192.png
+     ${GLIMBOS_WEB_ICONS}/icon-512.png)
+set(KEPT_FILES ${PAGE_FILES} SPRITES.DAT LEVELS.DAT icon-192.png icon-512.png glimbos.js glimbos.wasm)
+set(SITE_FILES)
+foreach(file ${KEPT_FILES})
+  list(APPEND SITE_FILES ${SITE_DIR}/${file})
+endforeach()
+list(REMOVE_ITEM SITE_FILES ${SITE_DIR}/glimbos.js ${SITE_DIR}/glimbos.wasm)
 add_custom_command(
   OUTPUT ${SITE_FILES}
-  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_DIR}/site/index.html ${WEB_DIR}/site/page.js ${WEB_DIR}/site/pads.js
-          ${WEB_DIR}/site/recordings.js ${SITE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${GLIMBOS_WEB_DATA}/SPRITES.DAT ${GLIMBOS_WEB_DATA}/LEVELS.DAT ${SITE_DIR}
-  DEPENDS ${WEB_DIR}/site/index.html ${WEB_DIR}/site/page.js ${WEB_DIR}/site/pads.js ${WEB_DIR}/site/recordings.js
-          ${GLIMBOS_WEB_DATA}/SPRITES.DAT
-          ${GLIMBOS_WEB_DATA}/LEVELS.DAT
-  COMMENT "The page and the data files into site/")
-add_custom_target(site ALL DEPENDS ${SITE_FILES})
+  COMMAND ${CMAKE_COMMAND} -E copy ${SITE_SOURCES} ${SITE_DIR}
+  DEPENDS ${SITE_SOURCES}
+  COMMENT "The page, the data files and the icons into site/")
+string(REPLACE ";" "|" KEPT_LIST "${KEPT_FILES}")
+add_custom_command(
+  OUTPUT ${SITE_DIR}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${SITE_DIR} -DFILES=${KEPT_LIST} -DINPUT=${WEB_DIR}/site/service-worker.js
+          -DOUTPUT=${SITE_DIR}/service-worker.js -P ${WEB_DIR}/stamp_worker.cmake
+  DEPENDS ${SITE_FILES} ${SITE_DIR}/glimbos.js ${WEB_DIR}/site/service-worker.js ${WEB_DIR}/stamp_worker.cmake glimbos
+  COMMENT "The service worker, stamped with the site's version"
+  VERBATIM)
+add_custom_target(site ALL DEPENDS ${SITE_FILES} ${SITE_DIR}/service-worker.js)

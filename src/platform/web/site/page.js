@@ -94,6 +94,14 @@
     var entry = Module.FS.readdir(Folder).filter(function (entry) { return entry.toLowerCase() === name; })[0];
     try { return entry ? textOf(Module.FS.readFile(Folder + '/' + entry)) : null; } catch (e) { return null; }
   }
+  // A stored table is asked to outlive the browser's clearing of storage
+  // it needs room for; g.persisted says what the browser answered.
+  var persistAsked = false;
+  function askToPersist() {
+    if (persistAsked || !navigator.storage || !navigator.storage.persist) return;
+    persistAsked = true;
+    navigator.storage.persist().then(function (granted) { g.persisted = granted; }, function () {});
+  }
   g.keepFiles = function () {
     var store = storage();
     if (!store) return notKept();
@@ -107,6 +115,7 @@
       try {
         store.setItem(StorageKey + name, text);
         kept[name] = text;
+        askToPersist();
       } catch (e) {
         notKept();  // full or refused
       }
@@ -178,6 +187,20 @@
       } catch (e) {
         resolve();
       }
+    });
+  }
+  // The files' turn taken by the page itself: then(holding) runs with the
+  // files brought up to date and gives a promise; the turn ends, the
+  // files kept, when it settles.
+  function inFilesTurn(then) {
+    var end = null;
+    g.takeFilesTurn(function () {
+      end = endTurn;
+      endTurn = null;
+      Promise.resolve().then(then).finally(function () {
+        g.keepFiles();
+        if (end) end();
+      });
     });
   }
   g.takeFilesTurn = function (wakeUp) {
@@ -571,6 +594,85 @@
   }
   canvas.addEventListener('pointerup', swipeEnds);
   canvas.addEventListener('pointercancel', swipeEnds);
+
+  // --- the table carried between browsers and to the desktop game ---
+  var tableSaid = document.getElementById('table-said');
+  function sayOfTable(text) {
+    tableSaid.textContent = text;
+    tableSaid.hidden = false;
+  }
+  document.getElementById('save-table').addEventListener('click', function (event) {
+    event.currentTarget.blur();
+    var text = g.state === 'running' ? fileText('top 10.dat') : kept['top 10.dat'];
+    if (text === null || text === undefined) return sayOfTable('There is no table to save yet.');
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytesOf(text)], {type: 'application/octet-stream'}));
+    link.download = 'TOP 10.DAT';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 0);
+  });
+  var tableFile = document.getElementById('table-file');
+  document.getElementById('load-table').addEventListener('click', function (event) {
+    event.currentTarget.blur();
+    if (g.state !== 'running') return sayOfTable('The table can be loaded while the game runs.');
+    tableFile.value = '';
+    tableFile.click();
+  });
+  // A table file is at most this long: the reader's own limit.
+  var TableBytesAtMost = 16 << 20;
+  var TableToLoad = Folder + '/table to load';
+  // What is wrong with bytes brought in as the table, by the game's own
+  // reading of them, or '' when they are a table as it writes them.
+  function tableProblem(bytes) {
+    Module.FS.writeFile(TableToLoad, bytes);
+    var line = Module._WebTableProblem();
+    Module.FS.unlink(TableToLoad);
+    return line === 0 ? '' : 'its line ' + line + ' is no name and score as the game writes them';
+  }
+  // The game's own reader judges the file (WebTableProblem): one it would
+  // not read back as it writes a table is refused, and the table stays.
+  g.loadTable = function (bytes) {
+    return new Promise(function (resolve) {
+      var problem = tableProblem(bytes);
+      if (problem) {
+        sayOfTable('That file is no high-score table: ' + problem + '. The table is as it was.');
+        return resolve(false);
+      }
+      inFilesTurn(function () {
+        takeStored('top 10.dat', textOf(bytes));
+        kept['top 10.dat'] = null;  // kept anew as the turn ends
+        sayOfTable('The table is loaded.');
+        resolve(true);
+      });
+    });
+  };
+  tableFile.addEventListener('change', function () {
+    var file = tableFile.files[0];
+    if (!file) return;
+    if (file.size > TableBytesAtMost) return sayOfTable('That file is no high-score table: it is far too long.');
+    file.arrayBuffer().then(function (buffer) { g.loadTable(new Uint8Array(buffer)); });
+  });
+
+  // --- offline, and a new version at the next start ---
+  // The worker keeps the site for playing offline. A new version found
+  // while the page runs takes the worker's place at once, but the game
+  // running goes on as it started (the page fetches nothing later): the
+  // page says once that the new version is ready, for the next start.
+  function updateReady() {
+    if (g.updateReady) return;
+    g.updateReady = true;
+    document.getElementById('update-ready').hidden = false;
+  }
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('service-worker.js').then(function (registration) {
+      registration.addEventListener('updatefound', function () {
+        if (navigator.serviceWorker.controller) updateReady();
+      });
+    }).catch(function () {});
+    navigator.serviceWorker.ready.then(function () { g.offlineReady = true; });
+  }
 
   // --- the program ---
   g.halted = function (exitCode) {
