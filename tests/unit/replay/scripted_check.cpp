@@ -22,6 +22,10 @@ int CheckOnScripted(const std::string& text, std::string& said) {
     RunGame();
   } catch (const scripted::HaltCalled& halt) {
     exitCode = FinishTape(halt.exitCode);
+  } catch (...) {
+    // The capture ends whatever the game threw, or the next test's aborts.
+    said = testing::internal::GetCapturedStderr();
+    throw;
   }
   said = testing::internal::GetCapturedStderr();
   return exitCode;

@@ -58,7 +58,10 @@ TEST(TapeFiles, AGameOverATableWithAMegabyteAndAHalfLineChecksAsRecorded) {
   ASSERT_EQ(PlayTaped(true, "game.rec"), 0);
   EXPECT_EQ(support::ReadBytes("TOP 10.DAT"), longTable);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(PlayTaped(false, "game.rec"), 0) << testing::internal::GetCapturedStderr();
+  const int checked = PlayTaped(false, "game.rec");
+  // Taken before the expectation, which reads its message only on a failure.
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(checked, 0) << said;
 }
 
 TEST(TapeFiles, AGameTooLargeToRecordSaysSoAndLeavesTheFileAsItWas) {
