@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/folder.h"
@@ -75,6 +77,17 @@ void EnterWorkFolder() {
     if (FolderHandle() < 0) Fail("cannot open the work folder");
   }
   if (fchdir(FolderHandle()) != 0) Fail("cannot enter the work folder");
+}
+
+void EnterEmptyWorkFolder() {
+  EnterWorkFolder();
+  // Listed whole first: a folder changed while it is read may list an
+  // entry twice or not at all.
+  std::vector<std::string> entries;
+  if (!ForEachEntry(FolderHandle(), [&](const char* entry) { entries.emplace_back(entry); }))
+    Fail("cannot list the work folder");
+  for (const std::string& entry : entries) RemoveFile(entry);
+  if (!FolderHolds({})) Fail("the work folder is not empty:\n" + FolderListing());
 }
 
 void WriteFile(const std::string& name, const uint8_t* bytes, size_t size) {

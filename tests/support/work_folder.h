@@ -13,6 +13,11 @@ namespace support {
 // Makes a private temporary folder the current directory on the first
 // call (removed when the program ends); later calls only go back into it.
 void EnterWorkFolder();
+// EnterWorkFolder, every entry of the folder removed: for a test, which
+// must not find what an earlier test of its program left there (the game
+// matches names without regard to case, so a "top 10.dat" left behind is
+// the table a later test's "TOP 10.DAT" never shows).
+void EnterEmptyWorkFolder();
 
 void WriteFile(const std::string& name, const uint8_t* bytes, size_t size);
 inline void WriteFile(const std::string& name, const std::string& bytes) {

@@ -16,7 +16,7 @@ namespace {
 constexpr uint8_t Esc = 27;
 
 TEST(RecordTarget, IsTheNameAsGivenNeverAnotherCasesFile) {
-  support::EnterWorkFolder();
+  support::EnterEmptyWorkFolder();
   support::FreshGame();
   support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
   support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));

@@ -23,7 +23,7 @@ std::string EndLine(const std::string& text) {
 }
 
 TEST(RecordingSoFar, TakenInADelayOrAKeyWaitChecksAndEndsThere) {
-  support::EnterWorkFolder();
+  support::EnterEmptyWorkFolder();
   support::FreshGame();
   support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
   support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));

@@ -25,7 +25,7 @@ struct Replayed {
 // The keys are pushed before the replay starts, each readable from its
 // time on; the replay takes each at its next look at the keys.
 Replayed Replay(const std::string& name, const std::vector<std::pair<int64_t, char>>& keys) {
-  support::EnterWorkFolder();
+  support::EnterEmptyWorkFolder();
   support::FreshGame();
   support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
   support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));

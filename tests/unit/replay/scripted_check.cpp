@@ -9,7 +9,7 @@
 #include "support/work_folder.h"
 
 int CheckOnScripted(const std::string& text, std::string& said) {
-  support::EnterWorkFolder();
+  support::EnterEmptyWorkFolder();
   support::FreshGame();
   support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
   support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));

@@ -46,7 +46,7 @@ int PlayTaped(bool record, const std::string& path, bool byTheTable = true) {
 }
 
 TEST(TapeFiles, AGameOverATableWithAMegabyteAndAHalfLineChecksAsRecorded) {
-  support::EnterWorkFolder();
+  support::EnterEmptyWorkFolder();
   support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
   support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
   // The first entry's name runs on for 1.5 MB before its line ends; the

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,26 @@ TEST_F(WorkFolderTest, TheFolderHoldsExactlyTheNamesGiven) {
   EXPECT_EQ(FolderListing(), "TOP 10.DAT\na\n");
   RemoveFile("a");
   EXPECT_TRUE(FolderHolds({"TOP 10.DAT"}));
+}
+
+// A test that enters the folder empty finds nothing an earlier one left:
+// a name in either case, one starting with a dot, a folder with files in
+// it. It is still the same folder.
+TEST_F(WorkFolderTest, EnteredEmptyItHoldsNothingLeftBefore) {
+  WriteFile("TOP 10.DAT", "TRACY   00200000\r\n");
+  WriteFile("top 10.dat", "BOBBY   00180000\r\n");
+  WriteFile(".hidden", "x");
+  ASSERT_EQ(mkdir("folder", 0700), 0);
+  WriteFile("folder/inside", "y");
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  EnterEmptyWorkFolder();
+  EXPECT_TRUE(FolderHolds({})) << FolderListing();
+  char after[4096];
+  ASSERT_NE(getcwd(after, sizeof after), nullptr);
+  EXPECT_STREQ(after, before);
+  WriteFile("a", "1");
+  EXPECT_TRUE(FolderHolds({"a"}));
 }
 
 }  // namespace
