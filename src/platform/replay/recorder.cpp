@@ -68,8 +68,8 @@ void StartRecording() {
   Taped.version = GlimbosVersion;
   Taped.sprites = DataHashOf("SPRITES.DAT");
   Taped.levels = DataHashOf("LEVELS.DAT");
-  Taped.startSpeed = GameFile("SPEED.DAT");
-  Taped.startTable = GameFile("TOP 10.DAT");
+  Taped.startSpeed = GameFile(SpeedFileAsOpened);
+  Taped.startTable = GameFile(TableFileAsOpened);
 }
 
 namespace {
@@ -78,8 +78,8 @@ namespace {
 // stands, the files as they are, the counts so far.
 void EndTaped(Recording& taped, const TapeCount& so, int exitCode) {
   WriteSurface(taped, so);
-  taped.finalSpeed = GameFile("SPEED.DAT");
-  taped.finalTable = GameFile("TOP 10.DAT");
+  taped.finalSpeed = GameFile(SpeedFileAsOpened);
+  taped.finalTable = GameFile(TableFileAsOpened);
   taped.calls = so.calls;
   taped.checkpoints = so.checkpoints;
   taped.exitCode = exitCode;

@@ -39,6 +39,10 @@ std::string Hex(uint64_t hash);
 // The bytes of a file the game would read under that name (files.h's
 // LoadByteFile: the current folder, then the installed copies).
 RecordedFile GameFile(const char* name);
+// The two text files, named as the game opens them: where a folder holds
+// the same name in other letters too, it is the file the game reads.
+constexpr const char* SpeedFileAsOpened = "speed.dat";
+constexpr const char* TableFileAsOpened = "top 10.dat";
 
 // "glimbos: FILE: " and the text on stderr, then Halt with the code.
 [[noreturn]] void TapeFails(int exitCode, const std::string& text);

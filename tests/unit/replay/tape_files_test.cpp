@@ -1,7 +1,8 @@
 // A recording holds the game's text files whole, as far as a recording can
 // hold anything: a game over a table whose first line is longer than a
 // megabyte checks as recorded, and one whose recording would be larger
-// than any replay reads is said not to fit, the file left as it was.
+// than any replay reads is said not to fit, the file left as it was; of
+// two files whose names differ in case, it holds the one the game reads.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,7 +66,7 @@ TEST(TapeFiles, AGameOverATableWithAMegabyteAndAHalfLineChecksAsRecorded) {
 }
 
 TEST(TapeFiles, AGameTooLargeToRecordSaysSoAndLeavesTheFileAsItWas) {
-  support::EnterWorkFolder();
+  support::EnterEmptyWorkFolder();
   support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
   support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
   // 9 MB at the start and 9 MB at the end: more than the 16 MiB a
@@ -82,6 +83,30 @@ TEST(TapeFiles, AGameTooLargeToRecordSaysSoAndLeavesTheFileAsItWas) {
   // Compared whole, without 18 MB of difference printed.
   EXPECT_TRUE(support::ReadBytes("game.rec") == "an older recording") << "the older recording was replaced";
   EXPECT_TRUE(support::ReadBytes("TOP 10.DAT") == longTable) << "the table changed";
+}
+
+// Beside the game's own "top 10.dat" and "speed.dat" the folder holds
+// other files of the same names in capitals. The recording holds the ones
+// the game read (the table screen shows the table), and checks as recorded.
+TEST(TapeFiles, OfTwoNamesInOtherCasesTheOnesTheGameReads) {
+  support::EnterEmptyWorkFolder();
+  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
+  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  const std::string table = support::DefaultTable();
+  const std::string otherTable = "LOUIS   00999999\r\n" + table.substr(table.find('\n') + 1);
+  support::WriteFile("top 10.dat", table);
+  support::WriteFile("TOP 10.DAT", otherTable);
+  support::WriteFile("speed.dat", "170");
+  support::WriteFile("SPEED.DAT", "20");
+  ASSERT_EQ(PlayTaped(true, "game.rec"), 0);
+  const std::string recording = support::ReadBytes("game.rec");
+  EXPECT_NE(recording.find("start speed \"170\"\n"), std::string::npos);
+  EXPECT_NE(recording.find("start table \"TRACY   00200000\\r\\n\""), std::string::npos);
+  EXPECT_EQ(recording.find("LOUIS   00999999"), std::string::npos);
+  testing::internal::CaptureStderr();
+  const int checked = PlayTaped(false, "game.rec");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(checked, 0) << said;
 }
 
 }  // namespace
