@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "base/shown_text.h"
@@ -117,6 +119,9 @@ int FinishRecording(int exitCode) {
   // now, not when the replay refuses it.
   const char* refusal = text.size() > RecordingLimit ? "it would be larger than any recording (16 MiB)"
                                                      : WriteWholeFile(RecordTarget(), text.data(), text.size());
+  // The folder was held for this one write.
+  close(RecordFolder);
+  RecordFolder = -1;
   if (refusal == nullptr) return exitCode;
   std::fflush(stdout);
   std::fprintf(stderr, "glimbos: %s: the recording cannot be written: %s\n", Shown(TapePath.c_str()).text, refusal);

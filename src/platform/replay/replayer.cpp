@@ -132,6 +132,9 @@ void RemoveFolder() {
   held = -1;
   folder.clear();
   StartingFolder = -1;
+  // Back in it, the folder the replay started in need be held no longer.
+  if (home >= 0) close(home);
+  home = -1;
 }
 
 // The first difference between a final file and the recording's, or "".
