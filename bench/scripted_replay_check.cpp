@@ -71,7 +71,9 @@ double Run(Tape tape, int& exitCode) {
   support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
   support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
   support::WriteFile("SPEED.DAT", "300");
+  // Under both names: the game makes its table as "top 10.dat".
   support::RemoveFile("TOP 10.DAT");
+  support::RemoveFile("top 10.dat");
   scripted::PushExtended(59);  // one player
   scripted::PushExtended(59);  // TRACY
   scripted::SetKeyFeeder(Feed);
