@@ -2,7 +2,8 @@
 // weight gzipped (without the two data files), the time from navigation
 // to the first picture, and the CPU the browser spends (all its
 // processes, and the page's main thread alone) while the title menu
-// waits, while the table screen runs and during play.
+// waits, while the table screen runs and during play; and how late the
+// game's sleeps end at speeds 170 and 300 (how exact its steps are).
 //
 //   scripts/web --build-only && node bench/web_page.js build-web/game/site [LOADS]
 'use strict';
@@ -42,6 +43,25 @@ function treeShare(before, after, seconds) {
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
+}
+
+// How late each of the game's sleeps ends (the exactness of a step), from
+// now on: the page's sleepUntil, watched.
+function lateSleeps(page) {
+  return page.evaluate(() => {
+    const sleepUntil = window.glimbos.sleepUntil;
+    window.sleepsLate = [];
+    window.glimbos.sleepUntil = (deadline, wakeUp) => sleepUntil(deadline, () => {
+      window.sleepsLate.push(performance.now() - deadline);
+      wakeUp();
+    });
+  });
+}
+async function reportSleeps(page, what) {
+  const late = (await page.evaluate(() => window.sleepsLate)).sort((a, b) => a - b);
+  const at = (q) => late[Math.min(late.length - 1, Math.floor(q * late.length))].toFixed(3);
+  console.log('%s: %d sleeps, late by median %s ms, p99 %s ms, most %s ms', what, late.length, at(0.5), at(0.99),
+              late[late.length - 1].toFixed(3));
 }
 
 (async () => {
@@ -89,9 +109,26 @@ function median(values) {
   await sleep(300);
   await page.keyboard.press('F1');
   await sleep(800);
+  await lateSleeps(page);
   await page.keyboard.press('Space');
   // The worm heads right across level 1's open field for some 3.5 s.
-  await cpu('play', 3);
+  await cpu('play at speed 170', 3);
+  await reportSleeps(page, 'speed 170');
+
+  // At speed 300 a step is a sleep of 1 ms; the worm crosses the field in
+  // a few tenths of a second, then the get-ready picture waits.
+  const fast = await (await browser.createBrowserContext()).newPage();
+  await fast.evaluateOnNewDocument(() => localStorage.setItem('glimbos/speed.dat', '300'));
+  await fast.goto(origin);
+  await fast.waitForFunction(() => window.glimbos && window.glimbos.waitingForKey, {polling: 'raf'});
+  for (const key of ['F1', 'F1']) {
+    await fast.keyboard.press(key);
+    await sleep(600);
+  }
+  await lateSleeps(fast);
+  await fast.keyboard.press('Space');
+  await sleep(1500);
+  await reportSleeps(fast, 'speed 300');
   await browser.close();
   server.close();
 })().catch((error) => {

@@ -39,31 +39,41 @@ set_property(TARGET glimbos APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/library.js)
 set_property(TARGET glimbos PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
 # The page and the data files beside the program: the page's own files as
-# they are in site/, the data files, the icons for its manifest, and the
-# service worker that keeps them all for playing offline, stamped with
-# their version. A file of the page is named in PAGE_FILES once.
+# they are in site/ (the JavaScript without its comment lines), the data
+# files, the icons for its manifest, and the service worker that keeps
+# them all for playing offline, stamped with their version. A file of the
+# page is named in PAGE_FILES once.
 set(GLIMBOS_WEB_ICONS "" CACHE PATH "The folder that holds the page's icon-192.png and icon-512.png")
 if(NOT EXISTS "${GLIMBOS_WEB_ICONS}/icon-192.png" OR NOT EXISTS "${GLIMBOS_WEB_ICONS}/icon-512.png")
   message(FATAL_ERROR "GLIMBOS_WEB_ICONS must name a folder with icon-192.png and icon-512.png (mkdata --page-icons)")
 endif()
 set(PAGE_FILES index.html page.js pads.js recordings.js manifest.webmanifest)
-set(SITE_SOURCES)
-foreach(file ${PAGE_FILES})
-  list(APPEND SITE_SOURCES ${WEB_DIR}/site/${file})
-endforeach()
-list(APPEND SITE_SOURCES ${GLIMBOS_WEB_DATA}/SPRITES.DAT ${GLIMBOS_WEB_DATA}/LEVELS.DAT ${GLIMBOS_WEB_ICONS}/icon-192.png
-     ${GLIMBOS_WEB_ICONS}/icon-512.png)
+set(OTHER_SOURCES ${GLIMBOS_WEB_DATA}/SPRITES.DAT ${GLIMBOS_WEB_DATA}/LEVELS.DAT ${GLIMBOS_WEB_ICONS}/icon-192.png
+    ${GLIMBOS_WEB_ICONS}/icon-512.png)
 set(KEPT_FILES ${PAGE_FILES} SPRITES.DAT LEVELS.DAT icon-192.png icon-512.png glimbos.js glimbos.wasm)
 set(SITE_FILES)
-foreach(file ${KEPT_FILES})
+foreach(file ${PAGE_FILES})
+  if(file MATCHES "\\.js$")
+    set(copy ${CMAKE_COMMAND} -DINPUT=${WEB_DIR}/site/${file} -DOUTPUT=${SITE_DIR}/${file} -P
+             ${WEB_DIR}/strip_comments.cmake)
+  else()
+    set(copy ${CMAKE_COMMAND} -E copy ${WEB_DIR}/site/${file} ${SITE_DIR})
+  endif()
+  add_custom_command(OUTPUT ${SITE_DIR}/${file} COMMAND ${copy} DEPENDS ${WEB_DIR}/site/${file} ${WEB_DIR}/strip_comments.cmake
+                     VERBATIM)
   list(APPEND SITE_FILES ${SITE_DIR}/${file})
 endforeach()
-list(REMOVE_ITEM SITE_FILES ${SITE_DIR}/glimbos.js ${SITE_DIR}/glimbos.wasm)
+set(OTHER_FILES)
+foreach(file ${OTHER_SOURCES})
+  get_filename_component(name ${file} NAME)
+  list(APPEND OTHER_FILES ${SITE_DIR}/${name})
+endforeach()
 add_custom_command(
-  OUTPUT ${SITE_FILES}
-  COMMAND ${CMAKE_COMMAND} -E copy ${SITE_SOURCES} ${SITE_DIR}
-  DEPENDS ${SITE_SOURCES}
-  COMMENT "The page, the data files and the icons into site/")
+  OUTPUT ${OTHER_FILES}
+  COMMAND ${CMAKE_COMMAND} -E copy ${OTHER_SOURCES} ${SITE_DIR}
+  DEPENDS ${OTHER_SOURCES}
+  COMMENT "The data files and the icons into site/")
+list(APPEND SITE_FILES ${OTHER_FILES})
 string(REPLACE ";" "|" KEPT_LIST "${KEPT_FILES}")
 add_custom_command(
   OUTPUT ${SITE_DIR}/service-worker.js

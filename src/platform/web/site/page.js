@@ -402,7 +402,12 @@
       wake = finish;
     }
     // Less than 0: until a key comes.
-    if (milliseconds >= 4 || (forKey && milliseconds >= 0)) timer = setTimeout(finish, milliseconds);
+    if (milliseconds >= 4 || (forKey && milliseconds >= 0)) {
+      timer = setTimeout(function () {
+        ++timersInChain;
+        finish();
+      }, milliseconds);
+    }
     else if (milliseconds >= 0) inTurns(performance.now() + milliseconds, finish);
   };
   // The browser's timers are a millisecond or so late, and a short one
@@ -416,10 +421,32 @@
     };
     turns.port2.postMessage(0);
   }
+  // A timer takes as much of the sleep as it can without firing after
+  // the deadline, by how late the timers have fired lately; turns of the
+  // page's own take the rest, which keeps a step at speed 170 from
+  // spinning for the two milliseconds the front leaves to the sleep.
+  // Timers set one from another's end: from the fifth on, the browser
+  // makes each last 4 ms at least, so the sleep after a long delay (in
+  // slices of the front's) spins instead.
+  var timersInChain = 0;
+  var ChainedTimersAtMost = 3;
+  var timerLate = 0.25;   // ms: how late a timer fires, a running estimate
+  var TimerMargin = 0.25; // ms kept to spare beyond it
   g.sleepUntil = function (deadline, wakeUp) {
-    var left = deadline - performance.now();
-    if (left > 6) setTimeout(function () { inTurns(deadline, wakeUp); }, left - 3);
-    else inTurns(deadline, wakeUp);
+    var now = performance.now(), wait = Math.floor(deadline - now - timerLate - TimerMargin);
+    var chained = timersInChain;
+    timersInChain = 0;
+    if (wait < 1 || chained > ChainedTimersAtMost) {
+      // A late timer once (a busy moment) is forgotten over the next sleeps.
+      timerLate = Math.max(0.1, timerLate * 0.9);
+      return inTurns(deadline, wakeUp);
+    }
+    setTimeout(function () {
+      var late = Math.min(2, Math.max(0, performance.now() - now - wait));
+      // Quick to believe a later timer, slow to trust an earlier one.
+      timerLate = late > timerLate ? (late + timerLate) / 2 : timerLate * 0.9 + late * 0.1;
+      inTurns(deadline, wakeUp);
+    }, wait);
   };
   // The game sleeps while the page is hidden (the front asks for that,
   // see holdSound); shown again, it looks at once.
