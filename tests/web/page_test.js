@@ -418,6 +418,52 @@ test('on a desktop the picture is the largest 4:3 box the window allows', async 
   await context.close();
 });
 
+test('the speed screen and level 1 under the get-ready picture are the reviewed pictures', async () => {
+  // The speed screen's reference shows speed 300.
+  const page = await openGame({'speed.dat': '300'});
+  await press(page, 'F3');
+  assert.strictEqual(await differenceFrom(page, 'speed.png'), '');
+  await press(page, 'Enter');
+  // One player, BOBBY, as the reference shows.
+  await press(page, 'F1');
+  await press(page, 'F2');
+  // Level 1's walls are the ring of the board, each cell one wall tile
+  // of the twelve, whichever the pick gave this attempt.
+  const ring = [[0, 0, 264, 8], [0, 192, 264, 8], [0, 0, 8, 200], [256, 0, 8, 200]];
+  assert.strictEqual(await differenceFrom(page, 'level1.png', ring), '');
+  const tiles = await page.evaluate(() => {
+    const shown = window.glimbos.picture(), tiles = new Set();
+    for (let row = 0; row < 25; ++row)
+      for (let column = 0; column < 33; ++column) {
+        if (row !== 0 && row !== 24 && column !== 0 && column !== 32) continue;
+        const cell = [];
+        for (let y = 0; y < 8; ++y)
+          for (let x = 0; x < 8; ++x) cell.push(shown.slice(4 * (8 * column + x + 320 * (8 * row + y)), 4 * (8 * column + x + 320 * (8 * row + y)) + 3).join());
+        tiles.add(cell.join(';'));
+      }
+    return [...tiles].map((tile) => new Set(tile.split(';')).size);
+  });
+  assert.strictEqual(tiles.length, 1, 'the walls show ' + tiles.length + ' different tiles');
+  assert.ok(tiles[0] > 1, 'the wall tile is one colour');
+  await page.browserContext().close();
+});
+
+test('the key buffer holds 15 keys and drops the 16th, as the PC\'s does', async () => {
+  const page = await openGame();
+  await press(page, 'F3');
+  const before = await page.evaluate(() => window.glimbos.keyWaits);
+  // Sixteen + at once, faster than the speed screen reads them.
+  const buffered = await page.evaluate(() => {
+    for (let i = 0; i < 16; ++i) window.glimbos.giveKey('Equal', '+', 1);
+    return Module._WebBufferedBytes();
+  });
+  assert.strictEqual(buffered, 15);
+  await untilKeyWait(page, before);
+  await press(page, 'Enter');
+  assert.strictEqual(await stored(page, 'speed.dat'), '185');
+  await page.browserContext().close();
+});
+
 // A phone held upright: 390 x 844 CSS px, touch.
 const Phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const TouchKeys = ['F1', 'F2', 'F3', 'F4', 'Esc', 'Enter', 'Space', 'p', '+', '-', 'Up', 'Down', 'Left', 'Right'];
