@@ -530,6 +530,24 @@ test('on a phone the picture takes the whole width, the keys for thumbs below it
   await context.close();
 });
 
+test('on a phone on its side the picture is as high as the screen, the keys for thumbs beside it', async () => {
+  const Side = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(Side);
+  await page.goto(origin);
+  await untilKeyWait(page, 0);
+  const picture = await box(page, '#screen');
+  assert.deepStrictEqual([picture.y, picture.height], [0, 390]);
+  assert.ok(Math.abs(picture.width - 520) < 1 && Math.abs(picture.x - 162) < 1, 'the picture at ' + picture.x);
+  for (const name of TouchKeys) {
+    const {x, y, width, height} = await (await touchKey(page, name)).boundingBox();
+    assert.ok(width >= 40 && height >= 40, name + ' is ' + width + ' x ' + height);
+    assert.ok(y >= 0 && y + height <= Side.height && x >= 0 && x + width <= Side.width, name + ' off the screen');
+  }
+  await context.close();
+});
+
 test('on a phone, taps and swipes play: F1, F1, Space, the d-pad, a swipe, and Esc', async () => {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
