@@ -464,6 +464,59 @@ test('the key buffer holds 15 keys and drops the 16th, as the PC\'s does', async
   await page.browserContext().close();
 });
 
+// Sprites of the sheet (SPRITES.DAT: rows of 249 bytes) by where they lie
+// on it, as data/ draws them: width, height, x and y on the sheet.
+const SheetSprites = {stop: [33, 34, 0, 0], cross: [21, 12, 195, 0]};
+// The sixteen first colours of the VGA palette.
+const VgaColours = [
+  [0, 0, 0], [0, 0, 170], [0, 170, 0], [0, 170, 170], [170, 0, 0], [170, 0, 170], [170, 85, 0], [170, 170, 170],
+  [85, 85, 85], [85, 85, 255], [85, 255, 85], [85, 255, 255], [255, 85, 85], [255, 85, 255], [255, 255, 85],
+  [255, 255, 255],
+];
+// In the page: whether the picture shows the sheet's sprite at (x, y), its
+// pixels of the board's background (21) left as they were: every pixel of
+// one sheet colour in one colour on the canvas, two sheet colours never in
+// one, and the first sixteen in the VGA palette's.
+async function spriteShown([width, height, sheetX, sheetY], x, y, vga) {
+  const sheet = new Uint8Array(await (await fetch('SPRITES.DAT')).arrayBuffer());
+  const shown = window.glimbos.picture(), byIndex = new Map(), byColour = new Map();
+  for (let dy = 0; dy < height; ++dy)
+    for (let dx = 0; dx < width; ++dx) {
+      const index = sheet[(sheetY + dy) * 249 + sheetX + dx];
+      if (index === 21) continue;
+      const at = 4 * (x + dx + 320 * (y + dy)), colour = shown.slice(at, at + 3).join();
+      if (index < 16 && colour !== vga[index].join()) return false;
+      if ((byIndex.get(index) || colour) !== colour || (byColour.get(colour) ?? index) !== index) return false;
+      byIndex.set(index, colour);
+      byColour.set(colour, index);
+    }
+  return byIndex.size > 1;
+}
+
+test('the selections\' crosses and the pause picture show the sheet\'s sprites', async () => {
+  const page = await openGame();
+  // Two players: player one takes TRACY, whose cross shows on player
+  // two's selection too; player two takes LOUIS.
+  await press(page, 'F2');
+  await press(page, 'F1');
+  assert.ok(await page.evaluate(spriteShown, SheetSprites.cross, 151, 98, VgaColours), 'no cross on TRACY');
+  assert.ok(!(await page.evaluate(spriteShown, SheetSprites.cross, 151, 128, VgaColours)), 'a cross on LOUIS');
+  await page.keyboard.press('F3');
+  await page.waitForFunction(spriteShown, {polling: 'raf', timeout: 5000}, SheetSprites.cross, 151, 128, VgaColours)
+      .catch(() => assert.fail('no cross on LOUIS'));
+  await untilKeyWait(page, await page.evaluate(() => window.glimbos.keyWaits));
+  // The get-ready picture, then play: p shows the stop sign over the
+  // board and takes it away again as it was.
+  const frames = await page.evaluate(() => window.glimbos.frames);
+  await page.keyboard.press('Space');
+  await page.waitForFunction((frames) => window.glimbos.frames > frames + 3, {polling: 'raf'}, frames);
+  await press(page, 'KeyP');
+  assert.ok(await page.evaluate(spriteShown, SheetSprites.stop, 115, 83, VgaColours), 'no stop sign in the pause');
+  await press(page, 'KeyP');
+  assert.ok(!(await page.evaluate(spriteShown, SheetSprites.stop, 115, 83, VgaColours)), 'the stop sign stays');
+  await page.browserContext().close();
+});
+
 // A phone held upright: 390 x 844 CSS px, touch.
 const Phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const TouchKeys = ['F1', 'F2', 'F3', 'F4', 'Esc', 'Enter', 'Space', 'p', '+', '-', 'Up', 'Down', 'Left', 'Right'];
