@@ -4,14 +4,8 @@
 # audio driver. Usage: bench/real_bench.sh [build folder] (default build).
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-cd "$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$PWD"' EXIT
-exec 3> display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-export DISPLAY=":$(cat display)" SDL_AUDIODRIVER=dummy
+bench_folder=$(cd "$(dirname "$0")" && pwd)
+source "$bench_folder/private_xvfb.sh"
 echo "== delay accuracy, window open on Xvfb $DISPLAY =="
 "$build/real_delay"
 echo "== delay accuracy, no window =="

@@ -10,14 +10,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 recording=$(realpath "${2:-$root/tests/recordings/solo_crashes.rec}")
-cd "$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$PWD"' EXIT
-exec 3> display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s display ] && break; sleep 0.1; done
-export DISPLAY=":$(cat display)" SDL_AUDIODRIVER=dummy
+bench_folder=$(cd "$(dirname "$0")" && pwd)
+source "$bench_folder/private_xvfb.sh"
 cp "$build/run/SPRITES.DAT" "$build/run/LEVELS.DAT" .
 echo "$(basename "$recording"), replayed in a window on Xvfb $DISPLAY"
 for presses in 0 1 2 3 4; do
