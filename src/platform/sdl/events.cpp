@@ -118,10 +118,12 @@ void WaitLookingAtPads(int milliseconds) {
 }
 
 // Two keys pressed together reach the window a fraction of a millisecond
-// apart, with the first one's release between them. A wait for a key that
-// keys end goes on while events follow within BurstGapMs of the last, for
-// BurstLongestNs at most, so the front's look after it finds them all.
-constexpr int BurstGapMs = 2;
+// apart, with the first one's release between them; a busy machine may
+// wake the window's client between them some milliseconds late. A wait
+// for a key that keys end goes on while events follow within BurstGapMs
+// of the last, for BurstLongestNs at most, so the front's look after it
+// finds them all.
+constexpr int BurstGapMs = 8;
 constexpr int64_t BurstLongestNs = 20'000'000;
 
 void TakeTheRestOfTheBurst(int bytesBefore) {
