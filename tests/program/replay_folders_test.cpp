@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,17 @@ TEST(ReplayFolders, AKilledChecksFolderGoesAtTheNextRun) {
     while (ReplayFoldersIn(temporary).size() == kept.size() && check.Running() && harness::Now() < until) usleep(100);
     kill(check.Pid(), SIGKILL);
     check.Wait();
-    left = ReplayFoldersIn(temporary).size() - kept.size();
+    // Caught between making its folder and holding it, a check leaves a
+    // folder a running one could still be: that is swept only once it is
+    // a minute old. Such a try does not count.
+    for (const std::string& name : ReplayFoldersIn(temporary)) {
+      if (std::find(kept.begin(), kept.end(), name) != kept.end()) continue;
+      if (access(temporary.File(name + "/.held").c_str(), F_OK) == 0) {
+        ++left;
+      } else {
+        std::filesystem::remove_all(temporary.File(name));
+      }
+    }
   }
   ASSERT_EQ(left, 1u) << "no check was caught with its folder made";
 
