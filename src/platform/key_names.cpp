@@ -1,6 +1,7 @@
 #include "platform/key_names.h"
 
-#include <cstring>
+#include <strings.h>
+
 
 namespace {
 
@@ -67,20 +68,11 @@ constexpr bool InKeyOrder() {
 }
 static_assert(InKeyOrder(), "a name for every key, in the order of PcKey");
 
-bool SameWithoutCase(const char* one, const char* other) {
-  for (; *one != '\0' && *other != '\0'; ++one, ++other) {
-    char a = *one >= 'A' && *one <= 'Z' ? static_cast<char>(*one - 'A' + 'a') : *one;
-    char b = *other >= 'A' && *other <= 'Z' ? static_cast<char>(*other - 'A' + 'a') : *other;
-    if (a != b) return false;
-  }
-  return *one == *other;
-}
-
 }  // namespace
 
 bool KeyNamed(const char* name, PcKey& key) {
   for (const Named& named : Names)
-    if (named.key != PcKey::Other && SameWithoutCase(named.name, name)) {
+    if (named.key != PcKey::Other && strcasecmp(named.name, name) == 0) {
       key = named.key;
       return true;
     }
