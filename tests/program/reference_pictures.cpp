@@ -51,6 +51,73 @@ struct TilePlace {
 };
 const TilePlace WallTilePlaces[12] = {{112, 52}, {112, 61}, {120, 52}, {120, 61}, {128, 52}, {128, 61},
                                       {136, 52}, {136, 61}, {144, 52}, {144, 61}, {152, 52}, {152, 61}};
+// The ten items, coin to bomb, side by side from there.
+constexpr TilePlace FirstItem = {112, 70};
+constexpr uint8_t BoardColour = 21, SeeThrough = 21;
+
+const std::string& Sheet() {
+  static const std::string sheet = BuiltFile("SPRITES.DAT");
+  return sheet;
+}
+
+uint8_t SheetByte(int x, int y) {
+  const size_t at = static_cast<size_t>(x + 249 * y);
+  return at < Sheet().size() ? static_cast<uint8_t>(Sheet()[at]) : SeeThrough;
+}
+
+// Level 1 is an open field: its walls are the ring of the board, 33 x 25
+// cells; the tile painted on each of its cells.
+Picture WithRing(Picture picture, const Picture& wall) {
+  for (int row = 0; row < 25; ++row)
+    for (int column = 0; column < 33; ++column) {
+      if (row != 0 && row != 24 && column != 0 && column != 32) continue;
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+          picture[static_cast<size_t>(8 * column + x + 320 * (8 * row + y))] = wall[static_cast<size_t>(x + 8 * y)];
+    }
+  return picture;
+}
+
+// The pause's board cell (column, row) with an item tile in it, the
+// stop sign's own pixels over it; the rest of the picture as given.
+Picture WithItem(Picture picture, const Picture& item, int column, int row) {
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const int sx = 8 * column + x, sy = 8 * row + y;
+      if (!SpriteCovers(Stop, StopX, StopY, sx, sy))
+        picture[static_cast<size_t>(sx + 320 * sy)] = item[static_cast<size_t>(x + 8 * y)];
+    }
+  return picture;
+}
+
+std::vector<Picture> ItemTiles() {
+  std::vector<Picture> items;
+  for (int i = 0; i < 10; ++i) items.push_back(SheetTile(FirstItem.x + 8 * i, FirstItem.y));
+  return items;
+}
+
+bool CellShows(const Picture& shot, int column, int row, const Picture& tile) {
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (shot[static_cast<size_t>(8 * column + x + 320 * (8 * row + y))] != tile[static_cast<size_t>(x + 8 * y)])
+        return false;
+  return true;
+}
+
+// For the redraw: the pause's item, wherever it fell, painted over with
+// the board, so that the reference holds still from one redraw to the
+// next. It can only be found whole, clear of the stop sign.
+Picture WithoutItem(Picture shot) {
+  for (int row = 1; row < 24; ++row)
+    for (int column = 1; column < 32; ++column)
+      for (const Picture& item : ItemTiles())
+        if (CellShows(shot, column, row, item)) {
+          const Picture board(64, BoardColour);
+          return WithItem(shot, board, column, row);
+        }
+  ADD_FAILURE() << "no item clear of the stop sign in the pause: redraw again";
+  return shot;
+}
 
 }  // namespace
 
@@ -82,9 +149,10 @@ void Check(const harness::Png& shot, const std::string& name, bool maskLetters) 
       for (int x = 0; x < 320; ++x) {
         // Level 1's walls are the ring of the board, x 0 to 263.
         const bool ring = x < 264 && (x < 8 || x >= 256 || y < 8 || y >= 192);
-        if ((name == "level1" && ring) || (maskLetters && pictures::InTopTenLetters(x, y)))
+        if (((name == "level1" || name == "pause") && ring) || (maskLetters && pictures::InTopTenLetters(x, y)))
           steady.indices[static_cast<size_t>(x + 320 * y)] = tile[static_cast<size_t>(x % 8 + 8 * (y % 8))];
       }
+    if (name == "pause") steady.indices = WithoutItem(steady.indices);
     EXPECT_TRUE(WritePng(PathOf(name), steady)) << "cannot write " << PathOf(name);
     std::printf("redrew %s\n", PathOf(name).c_str());
     return;
@@ -125,12 +193,10 @@ Picture TableScreen(const std::string& table) {
 }
 
 Picture SheetTile(int sheetX, int sheetY) {
-  static const std::string sheet = BuiltFile("SPRITES.DAT");
   Picture tile;
-  if (sheet.size() < 26079) return tile;
+  if (Sheet().size() < 26079) return tile;
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x)
-      tile.push_back(static_cast<uint8_t>(sheet[static_cast<size_t>(sheetX + x + 249 * (sheetY + y))]));
+    for (int x = 0; x < 8; ++x) tile.push_back(SheetByte(sheetX + x, sheetY + y));
   return tile;
 }
 
@@ -140,24 +206,52 @@ std::vector<Picture> WallTiles() {
   return tiles;
 }
 
+bool SpriteCovers(const Sprite& sprite, int x, int y, int screenX, int screenY) {
+  const int c = screenX - x, r = screenY - y;
+  return c >= 0 && c < sprite.width && r >= 0 && r < sprite.height &&
+         SheetByte(sprite.sheetX + c, sprite.sheetY + r) != SeeThrough;
+}
+
+void PaintSprite(Picture& picture, const Sprite& sprite, int x, int y) {
+  for (int r = 0; r < sprite.height; ++r)
+    for (int c = 0; c < sprite.width; ++c)
+      if (SpriteCovers(sprite, x, y, x + c, y + r))
+        picture[static_cast<size_t>(x + c + 320 * (y + r))] = SheetByte(sprite.sheetX + c, sprite.sheetY + r);
+}
+
 std::vector<Picture> LevelOneGetReady() {
   const Picture shown = Load("level1");
   std::vector<Picture> pictures;
   if (shown.empty()) return pictures;
-  // Level 1 is an open field: its walls are the ring of the board.
   for (const Picture& wall : WallTiles()) {
-    Picture picture = shown;
     if (wall.empty()) return pictures;
-    for (int row = 0; row < 25; ++row)
-      for (int column = 0; column < 33; ++column) {
-        if (row != 0 && row != 24 && column != 0 && column != 32) continue;
-        for (int y = 0; y < 8; ++y)
-          for (int x = 0; x < 8; ++x)
-            picture[static_cast<size_t>(8 * column + x + 320 * (8 * row + y))] = wall[static_cast<size_t>(x + 8 * y)];
-      }
-    pictures.push_back(picture);
+    pictures.push_back(WithRing(shown, wall));
   }
   return pictures;
+}
+
+bool PauseOverLevelOne(const Picture& shot) {
+  static const Picture pause = Load("pause");
+  if (pause.empty() || shot.size() != pause.size()) return false;
+  for (const Picture& wall : WallTiles()) {
+    if (wall.empty()) return false;
+    const Picture expected = WithRing(pause, wall);
+    // Where the shot differs, it must be one board cell: the item's.
+    int column = -1, row = -1;
+    bool oneCell = true;
+    for (size_t i = 0; i < shot.size() && oneCell; ++i) {
+      if (shot[i] == expected[i]) continue;
+      const int c = static_cast<int>(i % 320) / 8, r = static_cast<int>(i / 320) / 8;
+      if (column < 0) column = c, row = r;
+      oneCell = c == column && r == row;
+    }
+    if (!oneCell) continue;
+    if (column < 0) return true;  // the item hidden wholly, or colour 21 where it shows
+    if (column < 1 || column > 31 || row < 1 || row > 23) continue;
+    for (const Picture& item : ItemTiles())
+      if (WithItem(expected, item, column, row) == shot) return true;
+  }
+  return false;
 }
 
 }  // namespace reference

@@ -47,4 +47,23 @@ std::vector<Picture> LevelOneGetReady();
 Picture SheetTile(int sheetX, int sheetY);
 std::vector<Picture> WallTiles();
 
+// A picture of the built sprite sheet, where it lies there, as it stands
+// on the screen at (x, y): its colour 21 lets the screen through.
+struct Sprite {
+  int sheetX, sheetY, width, height;
+};
+constexpr Sprite Stop = {0, 0, 33, 34}, Cross = {195, 0, 21, 12};
+constexpr Sprite Portraits[3] = {{159, 79, 24, 8}, {159, 88, 24, 8}, {159, 97, 24, 8}};
+// The stop sign's place in the pause.
+constexpr int StopX = 115, StopY = 83;
+void PaintSprite(Picture& picture, const Sprite& sprite, int x, int y);
+// True where the sprite at (x, y) puts a pixel of its own.
+bool SpriteCovers(const Sprite& sprite, int x, int y, int screenX, int screenY);
+
+// The pause at the first step of level 1, as reference/pause.png shows
+// it: the walls of any of the twelve tiles, and the item, which the
+// reference leaves out, any of the ten on any one free cell, under the
+// stop sign where the two meet.
+bool PauseOverLevelOne(const Picture& shot);
+
 }  // namespace reference

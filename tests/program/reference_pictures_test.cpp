@@ -1,10 +1,13 @@
 // The real game's screens held pixel for pixel against the reviewed
 // reference pictures in reference/: the title menu, the speed screen at
 // both ends of its range, the table screen, level 1 under the get-ready
-// picture and the name entry. With GLIMBOS_REDRAW_REFERENCES=1 the same
-// walk writes the references instead (scripts/redraw-references).
+// picture, the name entry, player two's selection with player one's
+// cross, and the pause at the first step of level 1. With
+// GLIMBOS_REDRAW_REFERENCES=1 the same walk writes the references instead
+// (scripts/redraw-references).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,10 @@ class ReferencePictures : public play::PlayTest {
   // busy with the last key) and gives it, or the last one. While redrawing,
   // until the screen has stood still for half a second instead.
   harness::Png Settled(const std::string& window, const std::vector<Picture>& pictures, bool maskLetters = false) {
+    return Settled(window, [&](const Picture& seen) { return play::OneOf(seen, pictures); }, maskLetters);
+  }
+  harness::Png Settled(const std::string& window, const std::function<bool(const Picture&)>& shows,
+                       bool maskLetters = false) {
     harness::Png shot, previous;
     const double until = harness::Now() + 10;
     do {
@@ -40,7 +47,7 @@ class ReferencePictures : public play::PlayTest {
         harness::Sleep(0.5);
         continue;
       }
-      if (play::OneOf(seen, pictures)) return shot;
+      if (shows(seen)) return shot;
       harness::Sleep(0.1);
     } while (harness::Now() < until);
     return shot;
@@ -51,7 +58,7 @@ class ReferencePictures : public play::PlayTest {
   void Then(const std::string& window, const std::vector<Picture>& pictures, const char* what,
             bool maskLetters = false) {
     if (reference::Redrawing()) {
-      Settled(window, {}, maskLetters);
+      Settled(window, std::vector<Picture>{}, maskLetters);
       return;
     }
     Expect(window, pictures, what, 10, maskLetters);
@@ -128,6 +135,39 @@ TEST_F(ReferencePictures, SpeedScreenAtTheBottomLevelOneAndTheNameEntry) {
   EXPECT_EQ(game_.Wait(), 0);
 }
 
+TEST_F(ReferencePictures, TwoPlayerSelectionAndThePause) {
+  const std::string window = Start();
+  ASSERT_FALSE(window.empty());
+  Then(window, {reference::Load("title")}, "title menu");
+
+  // Player one takes TRACY: player two's turn shows its cross.
+  game_.Key(window, "F2");
+  Then(window, {play::SelectionScreen(true)}, "player one chooses");
+  game_.Key(window, "F1");
+  CheckScreen(window, "selection", {reference::Load("selection")});
+  // Leaving there ends the game: the table follows, as after any game.
+  game_.Key(window, "Escape");
+  Then(window, {reference::TableScreen(support::DefaultTable())}, "the table", true);
+  game_.Key(window, "Return");
+  Then(window, {reference::Load("title")}, "back on the title menu");
+
+  // BOBBY alone, paused before the first step.
+  game_.Key(window, "F1");
+  Then(window, {play::SelectionScreen(false)}, "character selection");
+  game_.Key(window, "F2");
+  Then(window, reference::LevelOneGetReady(), "level 1 under the get-ready picture");
+  game_.Key(window, std::vector<std::string>{"space", "p"});
+  const harness::Png pause = Settled(window, reference::PauseOverLevelOne);
+  if (reference::Redrawing()) {
+    reference::Check(pause, "pause");
+  } else {
+    EXPECT_TRUE(reference::PauseOverLevelOne(pause.indices))
+        << "the screen differs from reference/pause.png with any walls and item: "
+        << support::Differences(pause.indices, reference::Load("pause"));
+  }
+  game_.Key(window, std::vector<std::string>{"p", "Escape"});
+}
+
 // The references themselves, against the text tables, the text art and
 // the sprite sheet's tiles: a redraw that took a wrong screen fails here.
 TEST(ReferencePictureContents, TextsAndTilesStandWhereTheTablesSay) {
@@ -172,6 +212,41 @@ TEST(ReferencePictureContents, TextsAndTilesStandWhereTheTablesSay) {
   support::Paint(panel, support::PanelLines(0, 2, "BOBBY", "00000000", "07"));
   const support::Box side = {264, 0, 319, 199};
   EXPECT_EQ(support::Cut(level, side), support::Cut(panel, side)) << "side panel of level 1";
+}
+
+TEST(ReferencePictureContents, TheSelectionsCrossAndThePauseStandWhereTheTablesSay) {
+  const Picture title = reference::Load("title"), selection = reference::Load("selection"),
+                level = reference::Load("level1"), pause = reference::Load("pause");
+  ASSERT_FALSE(title.empty() || selection.empty() || level.empty() || pause.empty());
+  const support::Box below = {0, 72, 319, 199}, above = {0, 0, 319, 71};
+
+  // Player two's turn: the label, the lines, the portraits at x 150 on
+  // the lines' y, and player one's cross on TRACY's row.
+  EXPECT_EQ(support::Cut(selection, above), support::Cut(title, above)) << "title block above the selection";
+  Picture chosen(ScreenBytes, 0);
+  support::Paint(chosen, support::SelectionLines());
+  support::Paint(chosen, support::PlayerLabel(2));
+  for (int i = 0; i < 3; ++i) reference::PaintSprite(chosen, reference::Portraits[i], 150, 100 + 15 * i);
+  reference::PaintSprite(chosen, reference::Cross, 151, 98);
+  EXPECT_EQ(support::Cut(selection, below), support::Cut(chosen, below)) << "player two's selection";
+
+  // The pause: level 1 as under the get-ready picture, with the board
+  // showing again where that stood and the stop sign over it.
+  constexpr int ReadyX = 80, ReadyY = 89, ReadyWidth = 107, ReadyHeight = 34;
+  Picture sign(ScreenBytes, 0);
+  reference::PaintSprite(sign, reference::Stop, reference::StopX, reference::StopY);
+  std::string wrong;
+  for (int y = 0; y < 200 && wrong.empty(); ++y)
+    for (int x = 0; x < 320 && wrong.empty(); ++x) {
+      const size_t i = static_cast<size_t>(x + 320 * y);
+      const bool ready = x >= ReadyX && x < ReadyX + ReadyWidth && y >= ReadyY && y < ReadyY + ReadyHeight;
+      const bool stop = reference::SpriteCovers(reference::Stop, reference::StopX, reference::StopY, x, y);
+      const uint8_t expected = stop ? sign[i] : ready ? 21 : level[i];
+      if (pause[i] != expected)
+        wrong = "at (" + std::to_string(x) + ", " + std::to_string(y) + ") " + std::to_string(pause[i]) + " where " +
+                std::to_string(expected) + (stop ? " (the stop sign)" : ready ? " (the board)" : " (level 1)");
+    }
+  EXPECT_EQ(wrong, "") << "the pause over level 1";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const test = require('node:test');
 const {serve, launch} = require('./harness.js');
 
@@ -493,25 +494,118 @@ async function spriteShown([width, height, sheetX, sheetY], x, y, vga) {
   return byIndex.size > 1;
 }
 
-test('the selections\' crosses and the pause picture show the sheet\'s sprites', async () => {
+// A reference picture's palette ([r, g, b] each) and pixels (indices),
+// read from its PNG: 8-bit indexed, not interlaced.
+function readIndexedPng(name) {
+  const file = fs.readFileSync(path.join(References, name));
+  let at = 8, palette = [], data = [], width = 0, height = 0;
+  while (at < file.length) {
+    const length = file.readUInt32BE(at), type = file.toString('latin1', at + 4, at + 8);
+    const body = file.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      assert.deepStrictEqual([body[8], body[9], body[12]], [8, 3, 0], name + ' is not 8-bit indexed');
+    }
+    if (type === 'PLTE') for (let i = 0; i + 2 < length; i += 3) palette.push([body[i], body[i + 1], body[i + 2]]);
+    if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const rows = zlib.inflateSync(Buffer.concat(data)), indices = new Uint8Array(width * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = rows[y * (width + 1)];
+    for (let x = 0; x < width; ++x) {
+      const raw = rows[y * (width + 1) + 1 + x];
+      const left = x > 0 ? indices[y * width + x - 1] : 0, up = y > 0 ? indices[(y - 1) * width + x] : 0;
+      const corner = x > 0 && y > 0 ? indices[(y - 1) * width + x - 1] : 0;
+      const paeth = () => {
+        const p = left + up - corner, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - corner);
+        return pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, filter === 4 ? paeth() : 0][filter];
+      indices[y * width + x] = (raw + predicted) & 255;
+    }
+  }
+  return {palette, indices};
+}
+
+// The pause at the first step of level 1 against reference/pause.png,
+// in the page's colours: the walls of any of the twelve tiles, and the
+// item, which the reference leaves out, any of the ten on any one free
+// cell, under the stop sign where the two meet. "" or what differs.
+function pauseDifference(shown, sheet) {
+  const pause = readIndexedPng('pause.png');
+  const colour = (index) => pause.palette[index].join();
+  const sheetAt = (x, y) => sheet[x + 249 * y];
+  const tile = ([sheetX, sheetY]) => Array.from({length: 64}, (_, i) => sheetAt(sheetX + i % 8, sheetY + (i >> 3)));
+  const walls = [[112, 52], [112, 61], [120, 52], [120, 61], [128, 52], [128, 61],
+                 [136, 52], [136, 61], [144, 52], [144, 61], [152, 52], [152, 61]].map(tile);
+  const items = Array.from({length: 10}, (_, i) => tile([112 + 8 * i, 70]));
+  const [stopWidth, stopHeight] = SheetSprites.stop, stopX = 115, stopY = 83;
+  const underStop = (x, y) => x >= stopX && x < stopX + stopWidth && y >= stopY && y < stopY + stopHeight &&
+                              sheetAt(x - stopX, y - stopY) !== 21;
+  const ring = (x, y) => x < 264 && (x < 8 || x >= 256 || y < 8 || y >= 192);
+  let first = '';
+  for (const wall of walls) {
+    const expected = (x, y) => colour(ring(x, y) ? wall[x % 8 + 8 * (y % 8)] : pause.indices[x + 320 * y]);
+    // Where the picture differs, it must be one free board cell: the item's.
+    const cells = new Set();
+    for (let y = 0; y < 200; ++y)
+      for (let x = 0; x < 320; ++x) {
+        if (shown[x + 320 * y] === expected(x, y)) continue;
+        cells.add((x >> 3) + ',' + (y >> 3));
+        if (!first) first = 'at (' + x + ', ' + y + ') ' + shown[x + 320 * y] + ' where pause.png has ' + expected(x, y);
+      }
+    if (cells.size === 0) return '';
+    if (cells.size > 1) continue;
+    const [column, row] = [...cells][0].split(',').map(Number);
+    if (column < 1 || column > 31 || row < 1 || row > 23) continue;
+    const holds = (item) => {
+      for (let i = 0; i < 64; ++i) {
+        const x = 8 * column + i % 8, y = 8 * row + (i >> 3);
+        if (shown[x + 320 * y] !== (underStop(x, y) ? expected(x, y) : colour(item[i]))) return false;
+      }
+      return true;
+    };
+    if (items.some(holds)) return '';
+  }
+  return first || 'no item of the ten';
+}
+
+// The picture shown, one "r,g,b" per pixel.
+const shownColours = async (page) => {
+  const rgba = await page.evaluate(() => window.glimbos.picture());
+  return Array.from({length: 320 * 200}, (_, i) => rgba.slice(4 * i, 4 * i + 3).join());
+};
+
+test('the selections with their crosses and the pause are the reviewed pictures', async () => {
   const page = await openGame();
-  // Two players: player one takes TRACY, whose cross shows on player
-  // two's selection too; player two takes LOUIS.
+  // Two players: player one's selection is player two's but for its
+  // label and the cross player one then puts on TRACY; player two's
+  // stands as reviewed.
+  const label = [90, 85, 62, 9], crossOnTracy = [151, 98, 21, 12];
   await press(page, 'F2');
+  assert.strictEqual(await differenceFrom(page, 'selection.png', [label, crossOnTracy]), '');
   await press(page, 'F1');
-  assert.ok(await page.evaluate(spriteShown, SheetSprites.cross, 151, 98, VgaColours), 'no cross on TRACY');
-  assert.ok(!(await page.evaluate(spriteShown, SheetSprites.cross, 151, 128, VgaColours)), 'a cross on LOUIS');
+  assert.strictEqual(await differenceFrom(page, 'selection.png'), '');
+  // Player two takes LOUIS: a cross on that row too, for a moment.
   await page.keyboard.press('F3');
   await page.waitForFunction(spriteShown, {polling: 'raf', timeout: 5000}, SheetSprites.cross, 151, 128, VgaColours)
       .catch(() => assert.fail('no cross on LOUIS'));
   await untilKeyWait(page, await page.evaluate(() => window.glimbos.keyWaits));
-  // The get-ready picture, then play: p shows the stop sign over the
-  // board and takes it away again as it was.
-  const frames = await page.evaluate(() => window.glimbos.frames);
+  // Give up the two-player game from its first level; then BOBBY alone,
+  // paused before the first step.
   await page.keyboard.press('Space');
-  await page.waitForFunction((frames) => window.glimbos.frames > frames + 3, {polling: 'raf'}, frames);
+  await press(page, 'Escape');
+  await press(page, 'Enter');
+  assert.strictEqual(await differenceFrom(page, 'title.png'), '');
+  await press(page, 'F1');
+  await press(page, 'F2');
+  await page.keyboard.press('Space');
   await press(page, 'KeyP');
-  assert.ok(await page.evaluate(spriteShown, SheetSprites.stop, 115, 83, VgaColours), 'no stop sign in the pause');
+  const sheet = fs.readFileSync(path.join(Site, 'SPRITES.DAT'));
+  assert.strictEqual(pauseDifference(await shownColours(page), sheet), '');
+  // p again: the stop sign goes, the board as it was under it.
   await press(page, 'KeyP');
   assert.ok(!(await page.evaluate(spriteShown, SheetSprites.stop, 115, 83, VgaColours)), 'the stop sign stays');
   await page.browserContext().close();
