@@ -214,6 +214,29 @@ test('Alt+Enter and the button switch full screen, and the game gets no key', as
   await page.browserContext().close();
 });
 
+// Alt+F4 ends the game as closing the window does, at once: exit code 0,
+// no credits. The title waits for a key, play in its delays.
+test('Alt+F4 ends the game at once, on the title and in play', async () => {
+  for (const screen of ['title', 'play']) {
+    const page = await openGame();
+    if (screen === 'play') {
+      await press(page, 'F1');
+      await press(page, 'F1');
+      const frames = await page.evaluate(() => window.glimbos.frames);
+      await page.keyboard.press('Space');
+      await page.waitForFunction((frames) => window.glimbos.frames > frames + 3, {polling: 'raf'}, frames);
+    }
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('F4');
+    await page.keyboard.up('Alt');
+    await page.waitForFunction(() => window.glimbos.state === 'ended', {timeout: 5000});
+    const ended = await state(page);
+    assert.strictEqual(ended.exitCode, 0, screen);
+    assert.ok(!ended.console.some((line) => line.includes('PROGRAMMING:')), screen + ': ' + ended.console.join('\n'));
+    await page.browserContext().close();
+  }
+});
+
 test('the clicks sound at 200 Hz for 10 ms', async () => {
   const page = await openGame();
   // The speed screen: F3 and Enter are both confirmed with a click.

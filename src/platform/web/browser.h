@@ -1,6 +1,6 @@
 #pragma once
 // What the page does for the back-end: the calls of library.js, the
-// JavaScript linked into the program. Three of them wait, giving the
+// JavaScript linked into the program. Four of them wait, giving the
 // browser its turn meanwhile (Asyncify unwinds the game's stack and
 // rewinds it when they end), so the game's blocking loops stay as written.
 #include <cstdint>
@@ -9,8 +9,11 @@ extern "C" {
 // Waits up to the given time (less than 0: for ever), or less when a key
 // comes and forKey is set, or the page shows after it was hidden.
 void WebWait(int milliseconds, int forKey);
-// Waits until the deadline on WebNow's clock, closer than a millisecond.
+// Waits until the deadline on WebNow's clock, closer than a millisecond;
+// WebDelayUntil also ends when the page hides or shows again, or the game
+// is asked to end.
 void WebSleepUntil(double deadlineMs);
+void WebDelayUntil(double deadlineMs);
 // Milliseconds since midnight, the player's local time.
 double WebWallClock();
 

@@ -10,6 +10,8 @@
 #include "platform/web/browser.h"
 #include "platform/web/key_table.h"
 #include "platform/web/page_state.h"
+#include "platform/web/picture.h"
+#include "platform/web/speaker.h"
 #include "platform/web/typing.h"
 
 namespace {
@@ -29,6 +31,10 @@ void EndFilesTurn() {
 // many at most.
 constexpr int BurstGapMs = 2;
 constexpr int BurstTries = 10;
+
+// Closer than this to its deadline (ns) a sleep sleeps nothing: a turn of
+// the browser alone takes longer.
+constexpr int64_t SleepAtLeast = 20'000;
 
 }  // namespace
 
@@ -97,6 +103,17 @@ int WaitForDeviceEvents(int milliseconds, WaitReason reason) {
   // end, and nothing but a key (or Alt+F4) can change in the page: it
   // waits for that, so a waiting menu costs nothing at all.
   if (reason == WaitReason::KeyRead && int64_t{milliseconds} * 1'000'000 > FrameIntervalNanoseconds()) milliseconds = -1;
+  // Likewise a delay's wait with no frame waiting to be shown lasts to
+  // the delay's end, however the front slices it, and ends there
+  // precisely, leaving its tail nothing to sleep: nothing can change in
+  // the page meanwhile but a key (kept for the game's next look), the
+  // page hidden or shown, or Alt+F4, and each of those ends it early.
+  // Every wait costs a rewind of the game's whole stack.
+  if (reason == WaitReason::Delay && Page.delayEnds - MonotonicNanoseconds() > int64_t{milliseconds} * 1'000'000 &&
+      PictureCurrent()) {
+    WebDelayUntil(static_cast<double>(Page.delayEnds) / 1e6);
+    return Page.exitAsked;
+  }
   const int bytesBefore = BufferedBytes();
   WebWait(milliseconds, forKey ? 1 : 0);
   // Keys pressed together come as keydowns a little apart: a wait for a
@@ -114,9 +131,14 @@ int ExitRequested() { return Page.exitAsked; }
 int64_t MonotonicNanoseconds() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
 
 void SleepUntil(int64_t deadline) {
-  if (Page.exitAsked != NoExit) return;
+  if (Page.exitAsked != NoExit || deadline - MonotonicNanoseconds() < SleepAtLeast) return;
   EndFilesTurn();
   WebSleepUntil(static_cast<double>(deadline) / 1e6);
 }
 
 int64_t WallClockMilliseconds() { return static_cast<int64_t>(WebWallClock()); }
+
+void NoteDelay(int32_t milliseconds) {
+  Page.delayEnds = MonotonicNanoseconds() + int64_t{milliseconds} * 1'000'000;
+  SoundDelayed(milliseconds);
+}

@@ -1,6 +1,6 @@
 // The page's side of the back-end (browser.h): each call hands over to the
 // page (window.glimbos, site/page.js) what it needs from the program's
-// memory and files. The three waits give the browser its turn.
+// memory and files. The four waits give the browser its turn.
 mergeInto(LibraryManager.library, {
   WebWait: function (milliseconds, forKey) {
     return Asyncify.handleSleep(function (wakeUp) {
@@ -11,6 +11,12 @@ mergeInto(LibraryManager.library, {
   WebSleepUntil: function (deadline) {
     return Asyncify.handleSleep(function (wakeUp) {
       window.glimbos.sleepUntil(deadline, wakeUp);
+    });
+  },
+
+  WebDelayUntil: function (deadline) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      window.glimbos.delayUntil(deadline, wakeUp);
     });
   },
 

@@ -9,6 +9,10 @@
 struct PageState {
   // --- events (devices.cpp) ---
   int exitAsked = NoExit;
+  // When the delay the game asked for last ends, on MonotonicNanoseconds'
+  // clock (NoteDelay); the front's own deadline for it, unless the game
+  // has stood still since.
+  int64_t delayEnds = 0;
   // The game writes its text files only on the way from a key to its next
   // wait for one (and at start-up), so that wait is when they are kept.
   bool filesMayHaveChanged = true;

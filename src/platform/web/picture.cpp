@@ -10,6 +10,7 @@
 #include "platform/vga_palette.h"
 #include "platform/web/browser.h"
 #include "platform/web/page_state.h"
+#include "platform/web/picture.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
   return true;
 }
 
-// For the page's state: the canvas shows the surface as it is now.
-extern "C" EMSCRIPTEN_KEEPALIVE int WebPictureCurrent() {
+bool PictureCurrent() {
   return !Page.picture.open || (!Page.picture.stale && std::memcmp(Page.picture.shown, Screen, sizeof Page.picture.shown) == 0);
 }
+
+// For the page's state: the canvas shows the surface as it is now.
+extern "C" EMSCRIPTEN_KEEPALIVE int WebPictureCurrent() { return PictureCurrent() ? 1 : 0; }

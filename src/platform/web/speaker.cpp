@@ -1,3 +1,5 @@
+#include "platform/web/speaker.h"
+
 #include "platform/devices.h"
 #include "platform/pc_timer.h"
 #include "platform/web/browser.h"
@@ -23,7 +25,7 @@ void StopTone() {
   Page.sound.sounding = false;
 }
 
-void NoteDelay(int32_t milliseconds) {
+void SoundDelayed(int32_t milliseconds) {
   if (Page.sound.sounding && milliseconds > 0) Page.sound.ms += milliseconds;
 }
 

@@ -20,14 +20,14 @@ add_executable(glimbos src/shell/main.cpp src/shell/page_table.cpp ${WEB_SOURCES
                ${PAD_SOURCES} $<TARGET_OBJECTS:platform_front>)
 target_link_libraries(glimbos PRIVATE glimbos_game platform_replay glimbos_files platform_data_folders)
 set_target_properties(glimbos PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR})
-# The three waits of library.js give the browser its turn: Asyncify unwinds
+# The four waits of library.js give the browser its turn: Asyncify unwinds
 # the game's stack there and rewinds it when they end. The game makes no
 # indirect calls (no virtual calls, no callbacks), so none of them can
 # lead to a wait, and Asyncify leaves them as they are: a smaller page.
 # The recording of the game the page plays grows with it, so the memory
 # may grow.
 set(WEB_LINK_OPTIONS
-    -sASYNCIFY -sASYNCIFY_IMPORTS=[WebWait,WebSleepUntil,WebTakeFilesTurn] -sASYNCIFY_IGNORE_INDIRECT -sASYNCIFY_STACK_SIZE=16384
+    -sASYNCIFY -sASYNCIFY_IMPORTS=[WebWait,WebSleepUntil,WebDelayUntil,WebTakeFilesTurn] -sASYNCIFY_IGNORE_INDIRECT -sASYNCIFY_STACK_SIZE=16384
     -sENVIRONMENT=web -sINITIAL_MEMORY=4MB -sALLOW_MEMORY_GROWTH -sTOTAL_STACK=1MB
     -sEXPORTED_FUNCTIONS=[_main,_WebKeyField,_WebKeyDown,_WebPadPlugged,_WebPadGone,_WebPadRead,_WebBufferedBytes,_WebTyped,_WebTableProblem,_WebPictureCurrent,_GlimbosRecordingSoFar,_GlimbosRecordingSoFarSize]
     -sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency,stringToUTF8,UTF8ToString]

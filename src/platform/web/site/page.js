@@ -382,7 +382,9 @@
 
   // --- the game's waits ---
   var wake = null;      // ends the wait for a key early
-  var waiting = null;   // ends the wait, whatever it waits for
+  var waiting = null;   // ends a wait of g.wait or g.delayUntil: the page shows again
+  var delaying = false; // that wait is a delay's, which the page's hiding ends too
+  var ending = null;    // ends any wait: the game is asked to end
   g.wait = function (milliseconds, forKey, wakeUp) {
     var done = false;
     var timer;
@@ -390,12 +392,12 @@
       if (done) return;
       done = true;
       clearTimeout(timer);
-      wake = null;
-      waiting = null;
+      wake = waiting = ending = null;
       g.waitingForKey = false;
       wakeUp();
     }
-    waiting = finish;
+    waiting = ending = finish;
+    delaying = !forKey;
     if (forKey) {
       g.waitingForKey = true;
       ++g.keyWaits;
@@ -412,47 +414,95 @@
   };
   // The browser's timers are a millisecond or so late, and a short one
   // lasts 4 ms once timers follow each other: the last of a delay passes
-  // in turns of the page's own, messages to itself.
+  // in turns of the page's own, messages to itself. Each round of them
+  // has its number, so a round ended early leaves no turns behind.
   var turns = new MessageChannel();
+  var round = 0;
   function inTurns(deadline, then) {
-    turns.port1.onmessage = function () {
+    var mine = ++round;
+    turns.port1.onmessage = function (event) {
+      if (event.data !== mine) return;
       if (performance.now() >= deadline) then();
-      else turns.port2.postMessage(0);
+      else turns.port2.postMessage(mine);
     };
-    turns.port2.postMessage(0);
+    turns.port2.postMessage(mine);
   }
-  // A timer takes as much of the sleep as it can without firing after
-  // the deadline, by how late the timers have fired lately; turns of the
-  // page's own take the rest, which keeps a step at speed 170 from
-  // spinning for the two milliseconds the front leaves to the sleep.
-  // Timers set one from another's end: from the fifth on, the browser
-  // makes each last 4 ms at least, so the sleep after a long delay (in
-  // slices of the front's) spins instead.
+  // A timer takes as much of a precise wait as it can without firing
+  // after the deadline, by how late the timers have fired lately; turns
+  // of the page's own take the rest. Timers set one from another's end:
+  // from the fifth on, the browser makes each last 4 ms at least, so the
+  // wait after a long delay sliced by the front spins instead. A wait
+  // longer than a few milliseconds first has a timer of its own to the
+  // last few: the browser lets a long timer fire later than a short one,
+  // and by more. Gives the function that ends the wait early.
   var timersInChain = 0;
   var ChainedTimersAtMost = 3;
-  var timerLate = 0.25;   // ms: how late a timer fires, a running estimate
+  var timerLate = 0.25;   // ms: how late a short timer fires, a running estimate
   var TimerMargin = 0.25; // ms kept to spare beyond it
-  g.sleepUntil = function (deadline, wakeUp) {
-    var now = performance.now(), wait = Math.floor(deadline - now - timerLate - TimerMargin);
-    var chained = timersInChain;
-    timersInChain = 0;
-    if (wait < 1 || chained > ChainedTimersAtMost) {
-      // A late timer once (a busy moment) is forgotten over the next sleeps.
-      timerLate = Math.max(0.1, timerLate * 0.9);
-      return inTurns(deadline, wakeUp);
+  var ShortWaitMs = 3;    // the last of a long wait, on a short timer
+  function precisely(deadline, then) {
+    var done = false, timer;
+    function finish() {
+      if (done) return;
+      done = true;
+      clearTimeout(timer);
+      ++round;  // no turn of this wait's is taken any more
+      then();
     }
-    setTimeout(function () {
-      var late = Math.min(2, Math.max(0, performance.now() - now - wait));
-      // Quick to believe a later timer, slow to trust an earlier one.
-      timerLate = late > timerLate ? (late + timerLate) / 2 : timerLate * 0.9 + late * 0.1;
-      inTurns(deadline, wakeUp);
-    }, wait);
+    function shortly() {
+      var now = performance.now(), wait = Math.floor(deadline - now - timerLate - TimerMargin);
+      var chained = timersInChain;
+      timersInChain = 0;
+      if (wait < 1 || chained > ChainedTimersAtMost) {
+        // A late timer once (a busy moment) is forgotten over the next sleeps.
+        timerLate = Math.max(0.1, timerLate * 0.9);
+        return inTurns(deadline, finish);
+      }
+      timer = setTimeout(function () {
+        var late = Math.min(2, Math.max(0, performance.now() - now - wait));
+        // Quick to believe a later timer, slow to trust an earlier one.
+        timerLate = late > timerLate ? (late + timerLate) / 2 : timerLate * 0.9 + late * 0.1;
+        inTurns(deadline, finish);
+      }, wait);
+    }
+    var first = Math.floor(deadline - performance.now() - ShortWaitMs);
+    if (first >= 1 && timersInChain <= ChainedTimersAtMost) {
+      timer = setTimeout(function () {
+        ++timersInChain;
+        shortly();
+      }, first);
+    } else {
+      shortly();
+    }
+    return finish;
+  }
+  // The front's precise sleep: only a request to end ends it early.
+  g.sleepUntil = function (deadline, wakeUp) {
+    ending = precisely(deadline, function () {
+      ending = null;
+      wakeUp();
+    });
+  };
+  // A delay's whole wait, to its end: the page hidden or shown again ends
+  // it early too, so the front lets the game stand still, or goes on.
+  g.delayUntil = function (deadline, wakeUp) {
+    delaying = true;
+    waiting = ending = precisely(deadline, function () {
+      waiting = ending = null;
+      wakeUp();
+    });
   };
   // The game sleeps while the page is hidden (the front asks for that,
-  // see holdSound); shown again, it looks at once.
+  // see holdSound); shown again, it looks at once. A delay's wait ends as
+  // the page hides, for the front to see it.
   document.addEventListener('visibilitychange', function () {
-    if (!document.hidden && waiting) Promise.resolve().then(waiting);
+    if (waiting && (!document.hidden || delaying)) Promise.resolve().then(waiting);
   });
+  // The game is asked to end (Alt+F4): whatever it waits for, it ends at
+  // once.
+  function endWait() {
+    if (ending) Promise.resolve().then(ending);
+  }
   // Keys came (a key press, a pad's: pads.js): a game waiting for a key
   // goes on once the browser is done with what brought them.
   g.keyCame = function () {
@@ -488,6 +538,7 @@
     Module.stringToUTF8(key || '', Module._WebKeyField(1), 64);
     var given = Module._WebKeyDown(modifiers);
     if (given === 1) g.keyCame();
+    else if (given === 3) endWait();
     return given;
   }
   g.giveKey = giveKey;

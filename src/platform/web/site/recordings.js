@@ -145,6 +145,7 @@
   }
   inWaits('wait');
   inWaits('sleepUntil');
+  inWaits('delayUntil');
   function takeWanted() {
     if (!inWait && g.state === 'running') return;
     var text = soFar();
