@@ -25,7 +25,13 @@
   var Latency = 0.012;   // s: from the game's call to the sound
 
   var canvas = document.getElementById('screen');
-  var picture = canvas.getContext('2d', {alpha: false});
+  // The picture is drawn through a context of its own where the browser
+  // has one for the canvas (an offscreen canvas in its place): its frames
+  // then reach the screen without a turn of the page's own rendering,
+  // which cost the page's main thread as much again as a step of play.
+  var surface = canvas.transferControlToOffscreen && window.OffscreenCanvasRenderingContext2D ?
+      canvas.transferControlToOffscreen() : canvas;
+  var picture = surface.getContext('2d', {alpha: false});
   var image = picture.createImageData(320, 200);
   var rowBytes = 320 * 4;
   var game = document.getElementById('game');
