@@ -18,9 +18,9 @@ void WebDelayUntil(double deadlineMs);
 double WebWallClock();
 
 // The canvas shows the 320 x 200 RGBA picture at rgba, of which only the
-// rows from top on changed; open shows or hides the canvas (video mode 13h
-// or the text console).
-void WebShowPicture(const uint8_t* rgba, int top, int rows);
+// box of rows from top and columns from left changed; open shows or hides
+// the canvas (video mode 13h or the text console).
+void WebShowPicture(const uint8_t* rgba, int top, int rows, int left, int columns);
 void WebPictureMode(int open);
 // The note beside the game's name: a replay's speed.
 void WebPictureTitle(const char* note);

@@ -25,8 +25,9 @@ mergeInto(LibraryManager.library, {
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
   },
 
-  WebShowPicture: function (rgba, top, rows) {
-    window.glimbos.showPicture(HEAPU8.subarray(rgba + top * 320 * 4, rgba + (top + rows) * 320 * 4), top, rows);
+  WebShowPicture: function (rgba, top, rows, left, columns) {
+    window.glimbos.showPicture(HEAPU8.subarray(rgba + top * 320 * 4, rgba + (top + rows) * 320 * 4), top, rows, left,
+                               columns);
   },
 
   WebPictureTitle: function (note) {

@@ -55,19 +55,27 @@ void TitlePicture(const char* note) { WebPictureTitle(note); }
 
 bool ShowSurface(const uint8_t* screen, const uint8_t* previous) {
   if (!Page.picture.open) return false;
-  // Only the rows that changed go to the canvas.
-  int top = ScreenHeight, bottom = -1;
+  // Only the box that holds what changed goes to the canvas: a worm's
+  // step changes a cell at each end.
+  int top = ScreenHeight, bottom = -1, left = ScreenWidth, right = -1;
   for (int y = 0; y < ScreenHeight; ++y) {
     const int row = y * ScreenWidth;
-    if (previous != nullptr && std::memcmp(screen + row, previous + row, ScreenWidth) == 0) continue;
-    for (int x = 0; x < ScreenWidth; ++x) Paint(row + x, screen[row + x]);
-    // The rows left out are the previous picture's, which shown holds.
+    int first = 0, last = ScreenWidth - 1;
+    if (previous != nullptr) {
+      if (std::memcmp(screen + row, previous + row, ScreenWidth) == 0) continue;
+      while (screen[row + first] == previous[row + first]) ++first;
+      while (screen[row + last] == previous[row + last]) --last;
+    }
+    for (int x = first; x <= last; ++x) Paint(row + x, screen[row + x]);
+    // What is left out is the previous picture's, which shown holds.
     std::memcpy(Page.picture.shown + row, screen + row, ScreenWidth);
     if (top > y) top = y;
     bottom = y;
+    if (left > first) left = first;
+    if (right < last) right = last;
   }
   Page.picture.stale = false;
-  if (bottom >= top) WebShowPicture(Page.picture.rgba, top, bottom - top + 1);
+  if (bottom >= top) WebShowPicture(Page.picture.rgba, top, bottom - top + 1, left, right - left + 1);
   return true;
 }
 

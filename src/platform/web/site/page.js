@@ -275,10 +275,10 @@
   document.addEventListener('fullscreenchange', fit);
   fit();
 
-  // rgba: the rows from top on that changed.
-  g.showPicture = function (rgba, top, rows) {
+  // rgba: the rows from top on that hold the box that changed.
+  g.showPicture = function (rgba, top, rows, left, columns) {
     image.data.set(rgba, top * rowBytes);
-    picture.putImageData(image, 0, 0, 0, top, 320, rows);
+    picture.putImageData(image, 0, 0, left, top, columns, rows);
     ++g.frames;
     if (g.firstFrame === null) g.firstFrame = performance.now();
   };
