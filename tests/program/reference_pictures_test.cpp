@@ -136,6 +136,8 @@ TEST_F(ReferencePictures, SpeedScreenAtTheBottomLevelOneAndTheNameEntry) {
 }
 
 TEST_F(ReferencePictures, TwoPlayerSelectionAndThePause) {
+  // The slowest speed: p must come before the first step, 301 ms on.
+  dir_.Write("SPEED.DAT", "0");
   const std::string window = Start();
   ASSERT_FALSE(window.empty());
   Then(window, {reference::Load("title")}, "title menu");

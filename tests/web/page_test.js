@@ -602,7 +602,8 @@ const shownColours = async (page) => {
 };
 
 test('the selections with their crosses and the pause are the reviewed pictures', async () => {
-  const page = await openGame();
+  // The slowest speed: p must come before the first step, 301 ms on.
+  const page = await openGame({'speed.dat': '0'});
   // Two players: player one's selection is player two's but for its
   // label and the cross player one then puts on TRACY; player two's
   // stands as reviewed.
