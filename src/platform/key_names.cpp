@@ -60,13 +60,7 @@ constexpr Named Names[] = {
     {PcKey::Slash, "/"},          {PcKey::Other, ""},
 };
 
-constexpr bool InKeyOrder() {
-  int i = 0;
-  for (const Named& named : Names)
-    if (static_cast<int>(named.key) != i++) return false;
-  return true;
-}
-static_assert(InKeyOrder(), "a name for every key, in the order of PcKey");
+static_assert(InPcKeyOrder(Names), "a name for every key, in the order of PcKey");
 
 }  // namespace
 

@@ -120,13 +120,7 @@ constexpr Row Rows[] = {
     {PcKey::Other, 0, {Typed, Typed, None, None}},
 };
 
-constexpr bool InKeyOrder() {
-  int i = 0;
-  for (const Row& row : Rows)
-    if (static_cast<int>(row.key) != i++) return false;
-  return true;
-}
-static_assert(InKeyOrder(), "a row for every key, in the order of PcKey");
+static_assert(InPcKeyOrder(Rows), "a row for every key, in the order of PcKey");
 
 }  // namespace
 

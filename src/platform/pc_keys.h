@@ -4,6 +4,7 @@
 // the key its device reported and takes the column of the modifiers held:
 // Alt counts before Ctrl and Ctrl before Shift, as on the PC, and on the
 // keypad Num Lock swaps plain and Shift.
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/key_buffer.h"
@@ -29,6 +30,16 @@ enum class PcKey : uint8_t {
   Minus, Equals, LeftBracket, RightBracket, Backslash, Semicolon, Quote, Backquote, Comma, Period, Slash,
   Other,  // any other key: it types its text, and nothing with Ctrl or Alt
 };
+
+// True when a table (rows with a `key`) has a row for every key in the
+// order of PcKey, so that a key's row is found by its number.
+template <typename Row, size_t N>
+constexpr bool InPcKeyOrder(const Row (&rows)[N]) {
+  int i = 0;
+  for (const Row& row : rows)
+    if (static_cast<int>(row.key) != i++) return false;
+  return i == static_cast<int>(PcKey::Other) + 1;
+}
 
 struct PcKeyColumns {
   PcCode plain, shift, ctrl, alt;

@@ -211,6 +211,10 @@ const std::string& BuiltDataFile(const std::string& name) {
   return files[name] = support::ReadBytes(path);
 }
 
+void WriteBuiltDataFiles() {
+  for (const char* name : {"SPRITES.DAT", "LEVELS.DAT"}) WriteFile(name, BuiltDataFile(name));
+}
+
 void Fail(const std::string& message) {
   std::fprintf(stderr, "fuzz check failed: %s\n", message.c_str());
   std::abort();

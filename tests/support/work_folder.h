@@ -57,6 +57,9 @@ int OpenDescriptors();
 // Reads a whole file from the build's run folder (the built SPRITES.DAT
 // and LEVELS.DAT); aborts when it is missing.
 const std::string& BuiltDataFile(const std::string& name);
+// Writes the built SPRITES.DAT and LEVELS.DAT into the work folder, as a
+// game's folder holds them.
+void WriteBuiltDataFiles();
 
 // Prints the message and aborts, so libFuzzer keeps the input as a crash.
 [[noreturn]] void Fail(const std::string& message);

@@ -827,41 +827,44 @@ test('the manifest names the game, its icons and how it shows when installed', a
 });
 
 // The site served from a folder of its own (a copy, for a new version to
-// be put in), on a server of its own that can be stopped.
+// be put in), on a server of its own that can be stopped, and the game
+// opened on it in a page of its own, waiting for its first key.
 async function ownSite() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'glimbos-site-'));
   fs.cpSync(Site, folder, {recursive: true});
   const own = await serve([folder]);
   const at = 'http://127.0.0.1:' + own.address().port + '/';
-  return {folder, at, stop: () => { own.close(); own.closeAllConnections(); }};
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 960, height: 600});
+  await page.goto(at);
+  await untilKeyWait(page, 0);
+  return {
+    folder, page,
+    stop: () => { own.close(); own.closeAllConnections(); },
+    close: async () => {
+      await context.close();
+      fs.rmSync(folder, {recursive: true, force: true});
+    },
+  };
 }
-const cacheNames = (page) => page.evaluate(() => caches.keys());
 // A reference picture as a URL that needs no server.
 const referenceData = (name) => 'data:image/png;base64,' + fs.readFileSync(path.join(References, name)).toString('base64');
 
 test('with the server stopped, a reload shows the title', async () => {
   const site = await ownSite();
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({width: 960, height: 600});
-  await page.goto(site.at);
-  await untilKeyWait(page, 0);
+  const page = site.page;
   await page.waitForFunction(() => window.glimbos.offlineReady === true);
   site.stop();
   await page.reload();
   await untilKeyWait(page, 0);
   assert.strictEqual(await differenceFrom(page, referenceData('title.png')), '');
-  await context.close();
-  fs.rmSync(site.folder, {recursive: true, force: true});
+  await site.close();
 });
 
 test('a new version is said once to be ready, leaves the game running and replaces the old cache', async () => {
   const site = await ownSite();
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({width: 960, height: 600});
-  await page.goto(site.at);
-  await untilKeyWait(page, 0);
+  const page = site.page;
   await page.waitForFunction(() => window.glimbos.offlineReady === true && navigator.serviceWorker.controller);
   // A new version of the site, found while a game runs.
   const worker = path.join(site.folder, 'service-worker.js');
@@ -882,8 +885,7 @@ test('a new version is said once to be ready, leaves the game running and replac
   await untilKeyWait(page, 0);
   assert.strictEqual(await differenceFrom(page, referenceData('title.png')), '');
   assert.strictEqual(await page.evaluate(() => document.getElementById('update-ready').hidden), true);
-  await context.close();
-  fs.rmSync(site.folder, {recursive: true, force: true});
+  await site.close();
 });
 
 test('Save table downloads TOP 10.DAT; Load table takes a table and refuses what is none', async () => {

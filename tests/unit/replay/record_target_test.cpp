@@ -18,8 +18,7 @@ constexpr uint8_t Esc = 27;
 TEST(RecordTarget, IsTheNameAsGivenNeverAnotherCasesFile) {
   support::EnterEmptyWorkFolder();
   support::FreshGame();
-  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
-  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteBuiltDataFiles();
   const std::string readMe = "The player's own notes.\r\n";
   support::WriteFile("README", readMe);
   support::RemoveFile("readme");

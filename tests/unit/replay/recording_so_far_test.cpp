@@ -25,8 +25,7 @@ std::string EndLine(const std::string& text) {
 TEST(RecordingSoFar, TakenInADelayOrAKeyWaitChecksAndEndsThere) {
   support::EnterEmptyWorkFolder();
   support::FreshGame();
-  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
-  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteBuiltDataFiles();
   // One player, TRACY, into play; a turn, then Esc to give up, and from
   // then on space and Esc until the game has ended.
   scripted::PushExtended(59);

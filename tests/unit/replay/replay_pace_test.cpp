@@ -27,8 +27,7 @@ struct Replayed {
 Replayed Replay(const std::string& name, const std::vector<std::pair<int64_t, char>>& keys) {
   support::EnterEmptyWorkFolder();
   support::FreshGame();
-  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
-  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteBuiltDataFiles();
   support::WriteFile("replay.rec", support::ReadBytes(SOURCE_DIR "/tests/recordings/" + name + ".rec"));
   for (auto [atMs, key] : keys) scripted::PushKeyAt(atMs, static_cast<uint8_t>(key));
   Replayed replayed;

@@ -11,8 +11,7 @@
 int CheckOnScripted(const std::string& text, std::string& said) {
   support::EnterEmptyWorkFolder();
   support::FreshGame();
-  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
-  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteBuiltDataFiles();
   support::WriteFile("check.rec", text);
   testing::internal::CaptureStderr();
   int exitCode = -1;

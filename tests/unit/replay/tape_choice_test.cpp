@@ -35,8 +35,7 @@ int TapedToTheCredits(bool record, bool check) {
 
 TEST(TapeChoice, AFinishedTapeLeavesNoDescriptorOpen) {
   support::EnterEmptyWorkFolder();
-  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
-  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteBuiltDataFiles();
   const struct {
     const char* what;
     bool record, check;

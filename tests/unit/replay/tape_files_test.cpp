@@ -20,6 +20,13 @@ namespace {
 constexpr uint8_t EscKey = 27;
 constexpr uint8_t F4 = 62;
 
+// The default table whose first entry's name runs on for that many bytes
+// more before its line ends.
+std::string TableWithALongFirstLine(size_t more) {
+  const std::string table = support::DefaultTable();
+  return "TRACY   00200000" + std::string(more, 'x') + table.substr(table.find('\n') + 1);
+}
+
 // One run of the game on the scripted platform under the tape as chosen,
 // by the table screen or straight from the title to the credits; the exit
 // code the way out gives.
@@ -48,12 +55,10 @@ int PlayTaped(bool record, const std::string& path, bool byTheTable = true) {
 
 TEST(TapeFiles, AGameOverATableWithAMegabyteAndAHalfLineChecksAsRecorded) {
   support::EnterEmptyWorkFolder();
-  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
-  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteBuiltDataFiles();
   // The first entry's name runs on for 1.5 MB before its line ends; the
   // nine entries after it are the default table's last nine.
-  const std::string table = support::DefaultTable();
-  const std::string longTable = "TRACY   00200000" + std::string(1'500'000, 'x') + table.substr(table.find('\n') + 1);
+  const std::string longTable = TableWithALongFirstLine(1'500'000);
   support::WriteFile("TOP 10.DAT", longTable);
   support::WriteFile("SPEED.DAT", "170");
   ASSERT_EQ(PlayTaped(true, "game.rec"), 0);
@@ -67,12 +72,10 @@ TEST(TapeFiles, AGameOverATableWithAMegabyteAndAHalfLineChecksAsRecorded) {
 
 TEST(TapeFiles, AGameTooLargeToRecordSaysSoAndLeavesTheFileAsItWas) {
   support::EnterEmptyWorkFolder();
-  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
-  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteBuiltDataFiles();
   // 9 MB at the start and 9 MB at the end: more than the 16 MiB a
   // recording may have.
-  const std::string table = support::DefaultTable();
-  const std::string longTable = "TRACY   00200000" + std::string(9'000'000, 'x') + table.substr(table.find('\n') + 1);
+  const std::string longTable = TableWithALongFirstLine(9'000'000);
   support::WriteFile("TOP 10.DAT", longTable);
   support::WriteFile("SPEED.DAT", "170");
   support::WriteFile("game.rec", "an older recording");
@@ -90,8 +93,7 @@ TEST(TapeFiles, AGameTooLargeToRecordSaysSoAndLeavesTheFileAsItWas) {
 // the game read (the table screen shows the table), and checks as recorded.
 TEST(TapeFiles, OfTwoNamesInOtherCasesTheOnesTheGameReads) {
   support::EnterEmptyWorkFolder();
-  support::WriteFile("SPRITES.DAT", support::BuiltDataFile("SPRITES.DAT"));
-  support::WriteFile("LEVELS.DAT", support::BuiltDataFile("LEVELS.DAT"));
+  support::WriteBuiltDataFiles();
   const std::string table = support::DefaultTable();
   const std::string otherTable = "LOUIS   00999999\r\n" + table.substr(table.find('\n') + 1);
   support::WriteFile("top 10.dat", table);
