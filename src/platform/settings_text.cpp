@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/code_page.h"
 #include "platform/key_names.h"
 #include "platform/player_settings.h"
 
@@ -28,17 +29,11 @@ bool ReadYesNo(const char* value, bool& yes) {
 
 // The one character a UTF-8 text is, or 0: a key named by what it types.
 uint32_t OneCharacter(const char* text) {
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
-  size_t length = bytes[0] < 0x80 ? 1 : bytes[0] >= 0xF0 ? 4 : bytes[0] >= 0xE0 ? 3 : bytes[0] >= 0xC2 ? 2 : 0;
-  if (length == 0 || std::strlen(text) != length) return 0;
-  uint32_t code = length == 1 ? bytes[0] : bytes[0] & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    if ((bytes[i] & 0xC0) != 0x80) return 0;
-    code = code << 6 | (bytes[i] & 0x3F);
-  }
-  // Controls are no key's character; nor are overlong forms.
-  const uint32_t least[] = {0, 0x21, 0x80, 0x800, 0x10000};
-  if (code < least[length] || code == 0x7F || (code >= 0x80 && code < 0xA0) || code > 0x10FFFF) return 0;
+  if (text[0] == '\0') return 0;
+  const char* end = text;
+  uint32_t code = NextCodePoint(end);
+  // Malformed, more than one, or a space or control: no key's character.
+  if (*end != '\0' || code > 0x10FFFF || code <= ' ' || code == 0x7F || (code >= 0x80 && code < 0xA0)) return 0;
   if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
   return code;
 }

@@ -16,7 +16,7 @@ set(WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web)
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_DIR}/*.cpp)
 
-add_executable(glimbos src/shell/main.cpp src/shell/page_table.cpp ${WEB_SOURCES} src/platform/code_page.cpp
+add_executable(glimbos src/shell/main.cpp src/shell/page_table.cpp ${WEB_SOURCES}
                ${PAD_SOURCES} $<TARGET_OBJECTS:platform_front>)
 target_link_libraries(glimbos PRIVATE glimbos_game platform_replay glimbos_files platform_data_folders)
 set_target_properties(glimbos PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR})

@@ -53,6 +53,12 @@ TEST(SettingsText, LinesTakenAndRefused) {
       {"renderer = gpu", "the renderer is automatic, software or accelerated, not 'gpu'"},
       {"two-up = Nothing", "no key is named 'Nothing' (names as SDL gives them: I, Keypad 8, Up, Space)"},
       {"two-up = \x01", "no key is named '\x01' (names as SDL gives them: I, Keypad 8, Up, Space)"},
+      // Broken, overlong and surrogate forms and two characters are no key.
+      {"two-up = \xc3", "no key is named '\xc3' (names as SDL gives them: I, Keypad 8, Up, Space)"},
+      {"two-up = \xc1\xa9", "no key is named '\xc1\xa9' (names as SDL gives them: I, Keypad 8, Up, Space)"},
+      {"two-up = \xed\xa0\x80", "no key is named '\xed\xa0\x80' (names as SDL gives them: I, Keypad 8, Up, Space)"},
+      {"two-up = \xc3\xa9\xc3\xa9",
+       "no key is named '\xc3\xa9\xc3\xa9' (names as SDL gives them: I, Keypad 8, Up, Space)"},
       {"two-up = @\xc3\xa9", "'@' takes the name of a key of the US keyboard (@W, @Up), not '\xc3\xa9'"},
       {"volume = 3#0", "the volume is a whole number from 0 to 100, not '3#0'"},
       {std::string(201, 'x'), "longer than any setting (201 bytes)"},
