@@ -66,3 +66,16 @@ uint32_t NextCodePoint(const char*& text) {
   text = next;
   return codePoint;
 }
+
+int PutUtf8(uint32_t codePoint, char* out) {
+  if (codePoint < 0x80) {
+    out[0] = static_cast<char>(codePoint);
+    return 1;
+  }
+  // The lead byte's marks, and how many bytes of six bits follow it.
+  const int more = codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
+  const uint32_t lead[] = {0, 0xC0, 0xE0, 0xF0};
+  out[0] = static_cast<char>(lead[more] | codePoint >> (6 * more));
+  for (int i = 1; i <= more; ++i) out[i] = static_cast<char>(0x80 | (codePoint >> (6 * (more - i)) & 0x3F));
+  return more + 1;
+}

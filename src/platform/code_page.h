@@ -15,3 +15,6 @@ uint32_t CodePage437Character(uint8_t byte);
 // its code point, or 0xFFFFFFFF for a malformed or overlong sequence
 // (which moves text by one byte, so the next character stays whole).
 uint32_t NextCodePoint(const char*& text);
+// Writes the code point (at most 0x10FFFF) as UTF-8, one to four bytes,
+// and gives how many.
+int PutUtf8(uint32_t codePoint, char* out);

@@ -208,22 +208,9 @@ void BoundKeyText(int action, char (&text)[24]) {
     std::snprintf(text, sizeof text, "%s", KeyName(KeyTyping(bound.character)));
   } else {
     // The character's own UTF-8.
-    const uint32_t c = bound.character;
-    unsigned char bytes[5] = {};
-    if (c < 0x800) {
-      bytes[0] = static_cast<unsigned char>(0xC0 | c >> 6);
-      bytes[1] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      bytes[0] = static_cast<unsigned char>(0xE0 | c >> 12);
-      bytes[1] = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
-      bytes[2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    } else {
-      bytes[0] = static_cast<unsigned char>(0xF0 | c >> 18);
-      bytes[1] = static_cast<unsigned char>(0x80 | (c >> 12 & 0x3F));
-      bytes[2] = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
-      bytes[3] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    }
-    std::snprintf(text, sizeof text, "%s", reinterpret_cast<const char*>(bytes));
+    char bytes[5] = {};
+    PutUtf8(bound.character, bytes);
+    std::snprintf(text, sizeof text, "%s", bytes);
   }
 }
 

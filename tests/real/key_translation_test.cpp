@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/key_input.h"
 #include "support/key_columns.h"
@@ -226,7 +227,10 @@ TEST(KeyTranslation, TypedTextAsCodePage437) {
       {"a word", "Zo\xc3\xab M\xc3\xbc\xc3\x9f", {'Z', 'o', 137, ' ', 'M', 129, 225}},
       // Characters the page lacks are dropped whole.
       {"euro", "\xe2\x82\xac", {}},
-      {"a macron between letters", "a\xc4\x81" "b", {'a', 'b'}},
+      {"a macron between letters",
+       "a\xc4\x81"
+       "b",
+       {'a', 'b'}},
       {"an emoji", "\xf0\x9f\x98\x80", {}},
       // The page's pictures for control codes are not typed as those codes.
       {"left arrow, Esc's code in the page", "\xe2\x86\x90", {}},
@@ -244,6 +248,33 @@ TEST(KeyTranslation, TypedTextAsCodePage437) {
     ReadWaitingKeys();
     TextTyped(c.utf8);
     EXPECT_EQ(ReadWaitingKeys(), c.bytes) << c.what;
+  }
+}
+
+// UTF-8 both ways, one to four bytes, as the Unicode standard's tables
+// give them: typed text comes in so, and key names and the page's text go
+// out so.
+TEST(Utf8, CodePointsAndTheirBytes) {
+  const struct {
+    uint32_t codePoint;
+    const char* bytes;
+  } cases[] = {
+      {'A', "A"},
+      {0x7F, "\x7f"},
+      {0xE9, "\xc3\xa9"},
+      {0x7FF, "\xdf\xbf"},
+      {0x2591, "\xe2\x96\x91"},
+      {0xFFFD, "\xef\xbf\xbd"},
+      {0x1F600, "\xf0\x9f\x98\x80"},
+      {0x10FFFF, "\xf4\x8f\xbf\xbf"},
+  };
+  for (const auto& c : cases) {
+    char out[5] = {};
+    EXPECT_EQ(PutUtf8(c.codePoint, out), static_cast<int>(std::string(c.bytes).size())) << c.bytes;
+    EXPECT_EQ(std::string(out), c.bytes);
+    const char* at = c.bytes;
+    EXPECT_EQ(NextCodePoint(at), c.codePoint) << c.bytes;
+    EXPECT_EQ(*at, '\0') << c.bytes;
   }
 }
 

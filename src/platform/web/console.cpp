@@ -10,19 +10,8 @@ namespace {
 // in UTF-8, at most three bytes each.
 int Utf8Of(const ShortString& text, char (&out)[3 * 256]) {
   int length = 0;
-  for (int i = 0; i < text.Length(); ++i) {
-    const uint32_t c = CodePage437Character(static_cast<uint8_t>(text[i]));
-    if (c < 0x80) {
-      out[length++] = static_cast<char>(c);
-    } else if (c < 0x800) {
-      out[length++] = static_cast<char>(0xC0 | c >> 6);
-      out[length++] = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out[length++] = static_cast<char>(0xE0 | c >> 12);
-      out[length++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out[length++] = static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (int i = 0; i < text.Length(); ++i)
+    length += PutUtf8(CodePage437Character(static_cast<uint8_t>(text[i])), out + length);
   return length;
 }
 
